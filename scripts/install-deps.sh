@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, and nothing else.
+# Safe to run again: packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  make cmake ninja-build
+  g++-mingw-w64-x86-64-posix   # the 64-bit cross compiler (posix threads)
+  g++-mingw-w64-i686-posix     # the 32-bit cross compiler
+  wine64                       # runs the tests and tools
+  googletest                   # GoogleTest sources in /usr/src/googletest
+  libstb-dev                   # PNG writing and font rasterising for layoutsim
+  fonts-dejavu-core            # the font layoutsim draws with
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: everything is installed"
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "install-deps: must run as root to install packages" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}"
