@@ -1,0 +1,6 @@
+#include "module/product.h"
+
+std::string MainPanelTitle()
+{
+    return std::string(ProductName) + " " + ProductVersion + " - " + ProductCopyright;
+}

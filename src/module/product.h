@@ -1,0 +1,14 @@
+// The product's name and version, as the panels show them.
+#ifndef DIRVANE_PRODUCT_H
+#define DIRVANE_PRODUCT_H
+
+#include <string>
+
+constexpr const char *ProductName = "Dirvane";
+constexpr const char *ProductVersion = DIRVANE_VERSION_TEXT;
+constexpr const char *ProductCopyright = "Copyright (c) 2026 the Dirvane authors";
+
+// "Dirvane 1.0 - Copyright (c) 2026 the Dirvane authors"
+std::string MainPanelTitle();
+
+#endif

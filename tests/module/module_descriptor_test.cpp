@@ -1,0 +1,131 @@
+// Loads the built Dirvane.p the way Layout does and checks what it offers.
+#include "module/host_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+struct LoadedModule : ::testing::Test {
+    HMODULE module = nullptr;
+    const ModuleDescriptor *descriptor = nullptr;
+
+    void SetUp() override
+    {
+        std::string path = DIRVANE_MODULE_PATH;
+        std::replace(path.begin(), path.end(), '/', '\\');
+        module = LoadLibraryA(path.c_str());
+        ASSERT_NE(module, nullptr) << "cannot load " << path;
+        descriptor = reinterpret_cast<const ModuleDescriptor *>(GetProcAddress(module, "_mod_descrip"));
+        ASSERT_NE(descriptor, nullptr);
+    }
+    void TearDown() override
+    {
+        if (module)
+            FreeLibrary(module);
+    }
+
+    const ServerRecord *Server(const std::string &name) const
+    {
+        for (const ServerRecord *s = descriptor->servers; s->className; ++s)
+            if (name == s->serverName)
+                return s;
+        return nullptr;
+    }
+};
+
+// A host that offers only its message boxes and counts what it is asked.
+struct MinimalHost {
+    static inline int lookups = 0;
+    static inline std::vector<std::string> messages;
+
+    static void Error(const char *line1, const char *line2)
+    {
+        messages.push_back(std::string(line1) + (line2 ? std::string(" | ") + line2 : ""));
+    }
+    static int OkCancel(const char *, const char *, const char *) { return 0; }
+    static inline const MessageServices messageTable{Error, OkCancel};
+
+    static void *Lookup(const char *name, int)
+    {
+        ++lookups;
+        return std::string(name) == HOST_MESSAGES_GLOBAL ? const_cast<MessageServices *>(&messageTable) : nullptr;
+    }
+};
+
+TEST_F(LoadedModule, ExportsOnlyTheDescriptor)
+{
+    auto base = reinterpret_cast<const unsigned char *>(module);
+    auto dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(base);
+    auto nt = reinterpret_cast<const IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY &dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    auto exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY *>(base + dir.VirtualAddress);
+    ASSERT_EQ(exports->NumberOfNames, 1u);
+    auto names = reinterpret_cast<const DWORD *>(base + exports->AddressOfNames);
+    EXPECT_STREQ(reinterpret_cast<const char *>(base + names[0]), "_mod_descrip");
+}
+
+TEST_F(LoadedModule, DescribesItselfToLayout)
+{
+    EXPECT_EQ(descriptor->syncWord, 0x04121994u);
+    EXPECT_EQ(descriptor->interfaceVersion, 3u);
+    EXPECT_EQ(descriptor->machineWord, 0x300u);
+    void *serverData = descriptor->startup();
+    EXPECT_EQ(serverData, reinterpret_cast<void *>(4));
+    descriptor->shutdown(serverData);
+}
+
+TEST_F(LoadedModule, OffersTwoGenericServersWithTheirNames)
+{
+    struct Expected {
+        const char *server, *userName, *buttonName;
+    };
+    const Expected expected[] = {
+        {"KX-V_Dirvane", "KX-V  Dirvane", "Dirvane"},
+        {"KX-V_Skipto", "KX-V  Skipto", "Skipto"},
+    };
+    const ServerRecord *record = descriptor->servers;
+    for (const Expected &e : expected) {
+        ASSERT_NE(record->className, nullptr);
+        EXPECT_STREQ(record->className, "LayoutGeneric");
+        EXPECT_STREQ(record->serverName, e.server);
+        EXPECT_NE(record->activate, nullptr);
+        ASSERT_NE(record->tags, nullptr);
+        EXPECT_STREQ(record->tags[0].text, e.userName);
+        EXPECT_EQ(record->tags[0].tag, 0x409u);
+        EXPECT_STREQ(record->tags[1].text, e.buttonName);
+        EXPECT_EQ(record->tags[1].tag, 0x10409u);
+        EXPECT_EQ(record->tags[2].text, nullptr);
+        EXPECT_EQ(record->tags[2].tag, 0u);
+        ++record;
+    }
+    EXPECT_EQ(record->className, nullptr);
+    EXPECT_EQ(record->serverName, nullptr);
+    EXPECT_EQ(record->activate, nullptr);
+    EXPECT_EQ(record->tags, nullptr);
+}
+
+TEST_F(LoadedModule, AcceptsOnlyInterfaceVersionTwo)
+{
+    for (const char *name : {"KX-V_Dirvane", "KX-V_Skipto"}) {
+        const ServerRecord *server = Server(name);
+        ASSERT_NE(server, nullptr);
+        LayoutGeneric generic{};
+        for (int version : {1, 3}) {
+            MinimalHost::lookups = 0;
+            EXPECT_EQ(server->activate(version, MinimalHost::Lookup, &generic, descriptor->startup()), 1)
+                << name << " version " << version;
+            EXPECT_EQ(MinimalHost::lookups, 0) << "a wrong version looks nothing up";
+        }
+        MinimalHost::messages.clear();
+        EXPECT_EQ(server->activate(2, MinimalHost::Lookup, &generic, descriptor->startup()), 0) << name;
+        EXPECT_EQ(MinimalHost::messages,
+                  std::vector<std::string>{"Dirvane Error:  Layout does not offer the services Dirvane needs"});
+    }
+}
+
+} // namespace
