@@ -1,0 +1,32 @@
+// A fresh, uniquely named directory under the Windows temp directory for one
+// test, removed with everything in it when the object goes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ScratchDir {
+public:
+    // Throws std::runtime_error when no directory can be made.
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir &) = delete;
+    ScratchDir &operator=(const ScratchDir &) = delete;
+
+    // The directory as a Windows path, without a trailing backslash.
+    const std::string &Path() const { return path_; }
+
+    // The path of something inside: Path(), a backslash, then the relative text.
+    std::string Inside(std::string_view relative) const;
+
+    // Makes an empty file inside; false when it cannot.
+    bool MakeFile(std::string_view relative) const;
+
+    // Everything below the directory, as sorted paths relative to it with
+    // backslashes (a\b), directories and files alike.
+    std::vector<std::string> Entries() const;
+
+private:
+    std::string path_;
+};
