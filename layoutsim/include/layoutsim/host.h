@@ -1,0 +1,104 @@
+// layoutsim's host: it plays Layout for one plug-in module.  It serves the
+// module's lookups (messages, directories, panels, product word), runs the
+// server's activation on its own UI thread and lets a user (a test or the
+// script reader) act on the open panels, one action at a time.
+//
+// Threading: the activation and every plug-in callback run on the UI thread.
+// A user action is posted to that thread; the caller blocks until the UI
+// thread is idle again (waiting in a modal loop for the next action) or the
+// activation has returned.  Exactly one thread runs at a time.
+//
+// Only one Host exists at a time: the plug-in's lookup function and panel
+// services are plain C functions that reach the live Host.
+#ifndef LAYOUTSIM_HOST_H
+#define LAYOUTSIM_HOST_H
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host_interface.h"
+#include "layoutsim/views.h"
+
+namespace layoutsim {
+
+struct HostOptions {
+    std::optional<std::string> settingsDir;  // Windows paths; absent = none
+    std::optional<std::string> contentDir;
+    std::string hostVersion = "6.5";  // gives the product word
+    std::string failPanelPrefix;      // refuse panels whose title starts with it; empty = never
+    int screenWidth = 1600;
+    int screenHeight = 1200;
+    std::string fontPath;  // empty = the built-in default font file
+};
+
+// The product word of a version text "MAJOR.MINOR" (e.g. "6.5"); nullopt if malformed.
+std::optional<uint32_t> productWordOf(const std::string &version);
+
+struct HostState;
+
+class Host {
+public:
+    explicit Host(HostOptions options = {});
+    ~Host();
+    Host(const Host &) = delete;
+    Host &operator=(const Host &) = delete;
+
+    // The module: a DLL exporting _mod_descrip, or a descriptor linked in.
+    bool load(const std::string &path, std::string &error);
+    bool attach(const ModuleDescriptor *descriptor, std::string &error);
+    std::vector<std::string> serverNames() const;
+
+    // Runs the server's activation on the UI thread; returns once the
+    // activation returned or waits for the user.  False for an unknown server.
+    bool start(const std::string &server, int interfaceVersion = 2);
+    bool finished() const;
+    int result() const;
+    // Closes the open panels as a user would, waits for the activation to
+    // return and appends "result: N".  Returns the result code.
+    int finishRun();
+
+    // Runs code on the UI thread while it is idle (directly when no UI loop waits).
+    void onUiThread(const std::function<void()> &work);
+
+    // User actions on the topmost open panel.  A control reference is a label
+    // or "#N".  An action that cannot act reports "error: ..." and returns false.
+    bool click(const std::string &control);
+    bool type(const std::string &control, const std::string &text);
+    bool choose(const std::string &control, int index);
+    bool select(const std::string &control, int row);
+    bool key(int code);
+    bool close();
+    bool movePanel(int x, int y);
+    void answer(bool ok);  // queued for the next question
+    bool setEnv(const std::string &name, const std::string &value);
+    bool unsetEnv(const std::string &name);
+
+    // Queries.
+    const std::vector<std::string> &transcript() const;
+    void setTranscriptSink(std::function<void(const std::string &)> sink);
+    void report(const std::string &line);  // appends a transcript line
+    void reportError(const std::string &what);  // "error: what", marks the run failed
+    std::vector<std::string> commands() const;
+    std::optional<std::string> contentDir() const;
+    std::optional<PanelView> topPanel();
+    std::vector<PanelView> panels();  // open panels, bottom to top
+    std::optional<ControlView> control(const std::string &reference);  // on the topmost panel
+    std::string show();                        // the text of the script's "show"
+    bool snapshot(const std::string &pngPath);  // the topmost panel's picture
+    bool failed() const;
+
+    // The services as a plug-in sees them, for tests that call them directly.
+    HostLookupFunc lookup() const;
+    LayoutGeneric *generic();
+    const PanelServices *panelServices() const;
+
+private:
+    std::unique_ptr<HostState> state_;
+};
+
+}  // namespace layoutsim
+
+#endif

@@ -1,0 +1,99 @@
+// layoutsim.exe: loads a plug-in module, activates one of its servers and
+// plays the user from a script or an interactive prompt; prints the
+// transcript on standard output.
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "layoutsim/host.h"
+#include "layoutsim/script.h"
+#include "options.h"
+
+namespace {
+
+constexpr int kExitFailed = 1;  // an error on the transcript
+constexpr int kExitUsage = 2;   // wrong command line, module or server
+
+void printLine(const std::string &line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+const char *const kHelp =
+    "commands: click CONTROL | type CONTROL TEXT | choose CONTROL INDEX | select CONTROL ROW |\n"
+    "          key CODE | close | answer ok|cancel | setenv NAME VALUE | unsetenv NAME |\n"
+    "          show | snapshot FILE.png      (CONTROL: \"Label\" or #N; end with Ctrl-D)";
+
+// Plays the lines of a script; stops at the first error.
+void playScript(std::istream &in, layoutsim::Host &host, layoutsim::ScriptRunner &runner)
+{
+    std::string line;
+    while (!host.failed() && std::getline(in, line))
+        runner.execute(line);
+}
+
+// The prompt: the same commands, typed one at a time; errors do not end it.
+void playInteractive(layoutsim::Host &host, layoutsim::ScriptRunner &runner)
+{
+    printLine(kHelp);
+    std::string line;
+    while (true) {
+        if (host.finished() && !host.topPanel())
+            break;
+        std::fputs("layoutsim> ", stdout);
+        std::fflush(stdout);
+        if (!std::getline(std::cin, line))
+            break;
+        if (line == "help")
+            printLine(kHelp);
+        else
+            runner.execute(line);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    layoutsim::ProgramOptions options;
+    std::string error;
+    if (!layoutsim::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "layoutsim: %s\n%s", error.c_str(), layoutsim::kUsage);
+        return kExitUsage;
+    }
+
+    layoutsim::Host host(options.host);
+    host.setTranscriptSink(printLine);
+    if (!host.load(options.module, error)) {
+        std::fprintf(stderr, "layoutsim: %s\n", error.c_str());
+        return kExitUsage;
+    }
+    if (!host.start(options.server, options.interfaceVersion)) {
+        std::string names;
+        for (const std::string &name : host.serverNames())
+            names += " " + name;
+        std::fprintf(stderr, "layoutsim: the module's servers are:%s\n", names.c_str());
+        return kExitUsage;
+    }
+
+    layoutsim::ScriptRunner runner(host, printLine);
+    if (options.script && *options.script != "-") {
+        std::ifstream script(*options.script);
+        if (!script) {
+            host.reportError("cannot read the script " + *options.script);
+        }
+        playScript(script, host, runner);
+    } else if (!options.script && _isatty(_fileno(stdin))) {
+        playInteractive(host, runner);
+    } else {
+        playScript(std::cin, host, runner);
+    }
+    host.finishRun();
+    return host.failed() ? kExitFailed : 0;
+}

@@ -1,0 +1,22 @@
+// The host's own look: window frame and the chrome of every control type,
+// painted into a panel's picture in a grey style.
+#ifndef LAYOUTSIM_CONTROL_CHROME_H
+#define LAYOUTSIM_CONTROL_CHROME_H
+
+#include "font.h"
+#include "image.h"
+#include "panel_model.h"
+
+namespace layoutsim {
+
+constexpr int kTitleHeight = 24;
+constexpr int kFrameWidth = 1;
+
+// Window frame, title bar and background for a picture of the given size.
+void drawWindowFrame(Image &image, const Font &font, const std::string &title);
+// One control; (ox, oy) is where panel coordinate (0, 0) lies in the picture.
+void drawControlChrome(Image &image, const Font &font, const HostControl &control, int ox, int oy);
+
+}  // namespace layoutsim
+
+#endif

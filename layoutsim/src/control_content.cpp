@@ -1,0 +1,54 @@
+#include "control_content.h"
+
+#include <algorithm>
+
+namespace layoutsim {
+
+std::vector<int> listColumnWidths(const HostControl &list)
+{
+    std::vector<int> widths;
+    if (!list.columnWidth)
+        return widths;
+    for (int column = 0; column < kMaxColumns; ++column) {
+        int width = list.columnWidth(list.userData, column);
+        if (width <= 0)
+            break;
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+int listRowCount(const HostControl &list)
+{
+    return list.rowCount ? std::clamp(list.rowCount(list.userData), 0, kMaxItemCount) : 0;
+}
+
+std::string listCell(const HostControl &list, int row, int column)
+{
+    const char *text = list.cellText ? list.cellText(list.userData, row, column) : nullptr;
+    return text ? text : "";
+}
+
+std::vector<std::string> listRow(const HostControl &list, int row)
+{
+    std::vector<std::string> cells;
+    int columns = static_cast<int>(listColumnWidths(list).size());
+    for (int column = 0; column < columns; ++column)
+        cells.push_back(listCell(list, row, column));
+    return cells;
+}
+
+std::vector<std::string> popupItems(const HostControl &popup)
+{
+    if (popup.kind != ControlClass::CustomPopup)
+        return popup.items;
+    std::vector<std::string> items;
+    int count = popup.itemCount ? std::clamp(popup.itemCount(popup.userData), 0, kMaxItemCount) : 0;
+    for (int index = 0; index < count; ++index) {
+        const char *name = popup.itemName ? popup.itemName(popup.userData, index) : nullptr;
+        items.emplace_back(name ? name : "");
+    }
+    return items;
+}
+
+}  // namespace layoutsim

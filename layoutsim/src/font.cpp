@@ -1,0 +1,78 @@
+#include "font.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "host_geometry.h"
+#include "stb_truetype.h"
+
+namespace layoutsim {
+
+struct Font::Face {
+    std::vector<unsigned char> file;
+    stbtt_fontinfo info{};
+    float scale = 0;
+};
+
+Font::Font(const std::string &path) : face_(std::make_unique<Face>())
+{
+    std::ifstream in(path, std::ios::binary);
+    face_->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (face_->file.empty() || !stbtt_InitFont(&face_->info, face_->file.data(), 0)) {
+        ascent_ = kFontPixelSize;
+        return;
+    }
+    loaded_ = true;
+    face_->scale = stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(kFontPixelSize));
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &gap);
+    ascent_ = static_cast<int>(std::lround(ascent * face_->scale));
+}
+
+Font::~Font() = default;
+
+const Font::Glyph &Font::glyph(unsigned char code) const
+{
+    auto found = glyphs_.find(code);
+    if (found != glyphs_.end())
+        return found->second;
+    Glyph glyph;
+    if (!loaded_) {
+        glyph.advance = kCharWidth;
+        return glyphs_.emplace(code, glyph).first->second;
+    }
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&face_->info, code, &advance, &bearing);
+    glyph.advance = static_cast<int>(std::lround(advance * face_->scale));
+    unsigned char *bitmap = stbtt_GetCodepointBitmap(&face_->info, 0, face_->scale, code, &glyph.width,
+                                                     &glyph.height, &glyph.offsetX, &glyph.offsetY);
+    if (bitmap) {
+        glyph.coverage.assign(bitmap, bitmap + static_cast<std::size_t>(glyph.width) * glyph.height);
+        stbtt_FreeBitmap(bitmap, nullptr);
+    }
+    return glyphs_.emplace(code, std::move(glyph)).first->second;
+}
+
+int Font::textWidth(const std::string &text) const
+{
+    int width = 0;
+    for (char c : text)
+        width += glyph(static_cast<unsigned char>(c)).advance;
+    return width;
+}
+
+void Font::draw(Image &image, const std::string &text, int x, int y, Rgb colour) const
+{
+    int baseline = y + ascent_;
+    for (char c : text) {
+        const Glyph &g = glyph(static_cast<unsigned char>(c));
+        for (int row = 0; row < g.height; ++row)
+            for (int col = 0; col < g.width; ++col)
+                image.blend(x + g.offsetX + col, baseline + g.offsetY + row, colour,
+                            g.coverage[static_cast<std::size_t>(row) * g.width + col]);
+        x += g.advance;
+    }
+}
+
+}  // namespace layoutsim

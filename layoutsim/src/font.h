@@ -1,0 +1,44 @@
+// The host's one font, rasterised from a TrueType file at a fixed size.
+#ifndef LAYOUTSIM_FONT_H
+#define LAYOUTSIM_FONT_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "image.h"
+
+namespace layoutsim {
+
+class Font {
+public:
+    // Reads the font file; ok() tells whether it could.  Without a font the
+    // metrics fall back to a fixed width per character and nothing is drawn.
+    explicit Font(const std::string &path);
+    ~Font();
+
+    bool ok() const { return loaded_; }
+    int textWidth(const std::string &text) const;
+    int ascent() const { return ascent_; }
+    // Draws the text with its line box's top-left corner at (x, y).
+    void draw(Image &image, const std::string &text, int x, int y, Rgb colour) const;
+
+private:
+    struct Glyph {
+        int advance = 0;
+        int offsetX = 0, offsetY = 0, width = 0, height = 0;
+        std::vector<unsigned char> coverage;
+    };
+    const Glyph &glyph(unsigned char code) const;
+
+    struct Face;
+    std::unique_ptr<Face> face_;
+    bool loaded_ = false;
+    int ascent_ = 0;
+    mutable std::map<unsigned char, Glyph> glyphs_;
+};
+
+}  // namespace layoutsim
+
+#endif

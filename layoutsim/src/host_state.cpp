@@ -1,0 +1,149 @@
+#include "host_state.h"
+
+#include <algorithm>
+
+#include "host_geometry.h"
+
+#ifndef LAYOUTSIM_DEFAULT_FONT
+#define LAYOUTSIM_DEFAULT_FONT "Z:\\usr\\share\\fonts\\truetype\\dejavu\\DejaVuSans.ttf"
+#endif
+
+namespace layoutsim {
+
+namespace {
+HostState *g_activeHost = nullptr;
+
+std::string fontPathOf(const HostOptions &options)
+{
+    return options.fontPath.empty() ? LAYOUTSIM_DEFAULT_FONT : options.fontPath;
+}
+}  // namespace
+
+HostState *activeHost()
+{
+    return g_activeHost;
+}
+
+void setActiveHost(HostState *host)
+{
+    g_activeHost = host;
+}
+
+HostState::HostState(HostOptions hostOptions)
+    : options(std::move(hostOptions)), font(fontPathOf(options)),
+      settingsDir(options.settingsDir), contentDir(options.contentDir)
+{
+    productWord = productWordOf(options.hostVersion).value_or(PRODUCT_WORD(6, 5));
+    generic.data = this;
+    generic.evaluate = &evaluateCommand;
+    if (!font.ok())
+        transcript.error("cannot read the font " + fontPathOf(options));
+}
+
+HostPanel *HostState::checkPanel(PanelID panel, const char *operation)
+{
+    if (isLive(panel))
+        return panel;
+    transcript.error(std::string(operation) + ": " + (panel ? "unknown panel handle" : "null panel"));
+    return nullptr;
+}
+
+HostControl *HostState::checkControl(ControlID control, const char *operation)
+{
+    if (control && liveControls.count(control))
+        return control;
+    transcript.error(std::string(operation) + ": " + (control ? "unknown control handle" : "null control"));
+    return nullptr;
+}
+
+std::vector<HostPanel *> HostState::openPanels()
+{
+    std::vector<HostPanel *> open;
+    for (const auto &panel : panels)
+        if (panel->open)
+            open.push_back(panel.get());
+    std::sort(open.begin(), open.end(), [](const HostPanel *a, const HostPanel *b) { return a->openOrder < b->openOrder; });
+    return open;
+}
+
+HostPanel *HostState::topPanel()
+{
+    auto open = openPanels();
+    return open.empty() ? nullptr : open.back();
+}
+
+void HostState::openPanel(HostPanel &panel)
+{
+    // A panel placed by nobody opens centred on the screen.
+    if (!panel.x)
+        panel.x = (options.screenWidth - panelWidth(panel, font)) / 2;
+    if (!panel.y)
+        panel.y = (options.screenHeight - panelHeight(panel, font)) / 2;
+    panel.open = true;
+    panel.openOrder = ++openCounter;
+    transcript.add("panel open: " + panel.title);
+    redraw(panel);
+    if (panel.userOpen) {
+        panel.userOpen(&panel, panel.userData);
+        redraw(panel);
+    }
+}
+
+void HostState::closePanel(HostPanel &panel)
+{
+    if (!panel.open)
+        return;
+    panel.open = false;
+    panel.picture.reset();
+    transcript.add("panel close: " + panel.title);
+}
+
+bool HostState::isLive(const HostPanel *panel) const
+{
+    return std::any_of(panels.begin(), panels.end(), [panel](const auto &owned) { return owned.get() == panel; });
+}
+
+void HostState::destroyPanel(HostPanel &panel)
+{
+    closePanel(panel);
+    for (const auto &control : panel.controls)
+        liveControls.erase(control.get());
+    std::erase_if(panels, [&panel](const auto &owned) { return owned.get() == &panel; });
+}
+
+void HostState::guarded(const char *operation, const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const std::exception &failure) {
+        transcript.error(std::string(operation) + ": " + failure.what());
+    } catch (...) {
+        transcript.error(std::string(operation) + ": unexpected failure");
+    }
+}
+
+void HostState::runModalLoop(HostPanel *panel)
+{
+    while (isLive(panel) && panel->open) {
+        redrawOpenPanels();
+        UiThread::Action action = ui.waitForAction();
+        if (action)
+            action();
+    }
+}
+
+void HostState::redrawOpenPanels()
+{
+    for (HostPanel *panel : openPanels())
+        redraw(*panel);
+}
+
+void HostState::recordDrawing(HostPanel &panel, int x, int y, const std::function<void(DrawingRecord &)> &add)
+{
+    add(panel.drawing);
+    for (const auto &control : panel.controls)
+        if (control->kind == ControlClass::Canvas && controlRect(*control, font).contains(x, y))
+            add(control->drawing);
+}
+
+}  // namespace layoutsim

@@ -1,0 +1,109 @@
+// The inside of a Host: everything the plug-in's calls and the user's
+// actions work on.  The C entry points reach it through activeHost().
+#ifndef LAYOUTSIM_HOST_STATE_H
+#define LAYOUTSIM_HOST_STATE_H
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "font.h"
+#include "host_interface.h"
+#include "layoutsim/host.h"
+#include "panel_model.h"
+#include "transcript.h"
+#include "ui_thread.h"
+
+namespace layoutsim {
+
+struct HostState {
+    explicit HostState(HostOptions hostOptions);
+
+    HostOptions options;
+    uint32_t productWord = 0;
+    Font font;
+    Transcript transcript;
+    UiThread ui;
+
+    std::optional<std::string> settingsDir;
+    std::optional<std::string> contentDir;
+    std::vector<std::string> commands;
+    std::deque<bool> answers;
+    LayoutGeneric generic{};
+
+    std::vector<std::unique_ptr<HostPanel>> panels;
+    std::set<const HostControl *> liveControls;
+    int openCounter = 0;
+
+    void *moduleHandle = nullptr;  // HMODULE of a loaded module
+    const ModuleDescriptor *descriptor = nullptr;
+    void *serverData = nullptr;
+    bool started = false;
+    bool resultReported = false;
+    int result = 0;
+
+    // Handles from the plug-in: valid ones, or an "error: ..." report and null.
+    HostPanel *checkPanel(PanelID panel, const char *operation);
+    HostControl *checkControl(ControlID control, const char *operation);
+
+    bool isLive(const HostPanel *panel) const;
+    HostPanel *topPanel();
+    std::vector<HostPanel *> openPanels();  // bottom to top
+
+    void openPanel(HostPanel &panel);
+    void closePanel(HostPanel &panel);
+    // Runs the panel's modal loop on the UI thread until it is closed or destroyed.
+    void runModalLoop(HostPanel *panel);
+    void destroyPanel(HostPanel &panel);
+
+    // Draws the panel's picture anew: chrome, controls, user-draw callbacks.
+    void redraw(HostPanel &panel);
+    // Clears a canvas's record and calls its user-draw callback.
+    void drawCanvas(HostControl &canvas, int mode);
+    void redrawOpenPanels();
+    // Guards a C entry point: an exception never crosses the host boundary.
+    void guarded(const char *operation, const std::function<void()> &body);
+    // A drawing operation of the plug-in at panel coordinates (x, y).
+    void recordDrawing(HostPanel &panel, int x, int y, const std::function<void(DrawingRecord &)> &add);
+};
+
+HostState *activeHost();
+void setActiveHost(HostState *host);
+
+// The frame of a C entry point that works on a panel (or control) handle:
+// runs the body guarded, with the live host and the checked handle; does
+// nothing when there is no host, and reports a bad handle.
+template <typename Body>
+void withPanel(PanelID id, const char *operation, Body body)
+{
+    if (HostState *host = activeHost())
+        host->guarded(operation, [&] {
+            if (HostPanel *panel = host->checkPanel(id, operation))
+                body(host, panel);
+        });
+}
+
+template <typename Body>
+void withControl(ControlID id, const char *operation, Body body)
+{
+    if (HostState *host = activeHost())
+        host->guarded(operation, [&] {
+            if (HostControl *control = host->checkControl(id, operation))
+                body(host, control);
+        });
+}
+
+// The tables the plug-in looks up.
+const PanelServices *panelServicesTable();
+const MessageServices *messageServicesTable();
+void *lookupGlobal(const char *name, int useMode);
+int evaluateCommand(void *data, const char *command);
+Rgb paletteColour(int code);
+
+}  // namespace layoutsim
+
+#endif

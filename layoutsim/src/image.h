@@ -1,0 +1,51 @@
+// An RGB picture with the few operations the host draws with.
+#ifndef LAYOUTSIM_IMAGE_H
+#define LAYOUTSIM_IMAGE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace layoutsim {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+struct Rect {
+    int x, y, w, h;
+    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+Rect intersection(Rect a, Rect b);
+
+class Image {
+public:
+    Image(int width, int height, Rgb fill);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rgb at(int x, int y) const;
+
+    // Drawing clips to the picture and to the clip rectangle.
+    Rect clip() const { return clip_; }
+    void setClip(Rect clip);
+    void clearClip();
+    void pixel(int x, int y, Rgb colour);
+    void fill(Rect area, Rgb colour);
+    // Blends the colour over a pixel with a coverage of 0 to 255.
+    void blend(int x, int y, Rgb colour, int coverage);
+
+    bool savePng(const std::string &path) const;
+
+private:
+    bool inside(int x, int y) const;
+
+    int width_, height_;
+    Rect clip_;
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace layoutsim
+
+#endif

@@ -1,0 +1,18 @@
+#include "transcript.h"
+
+namespace layoutsim {
+
+void Transcript::add(const std::string &line)
+{
+    lines_.push_back(line);
+    if (sink_)
+        sink_(line);
+}
+
+void Transcript::error(const std::string &what)
+{
+    failed_ = true;
+    add("error: " + what);
+}
+
+}  // namespace layoutsim

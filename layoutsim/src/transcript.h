@@ -1,0 +1,28 @@
+// The lines of what the user saw and did, with an optional sink that
+// receives each line as it is made.
+#ifndef LAYOUTSIM_TRANSCRIPT_H
+#define LAYOUTSIM_TRANSCRIPT_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace layoutsim {
+
+class Transcript {
+public:
+    void add(const std::string &line);
+    void error(const std::string &what);  // "error: what"; marks the run failed
+    bool failed() const { return failed_; }
+    const std::vector<std::string> &lines() const { return lines_; }
+    void setSink(std::function<void(const std::string &)> sink) { sink_ = std::move(sink); }
+
+private:
+    std::vector<std::string> lines_;
+    std::function<void(const std::string &)> sink_;
+    bool failed_ = false;
+};
+
+}  // namespace layoutsim
+
+#endif

@@ -1,0 +1,133 @@
+#include "fake_plugin.h"
+
+namespace layoutsim_test {
+
+namespace {
+
+PluginSide g_plugin;
+ServerBody g_body;
+
+int activate(int version, HostLookupFunc lookup, void *local, void *)
+{
+    g_plugin = PluginSide{};
+    g_plugin.version = version;
+    g_plugin.lookup = lookup;
+    g_plugin.generic = static_cast<LayoutGeneric *>(local);
+    g_plugin.panels = static_cast<const PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
+    g_plugin.messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, 0));
+    g_plugin.directory = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, 0));
+    return g_body ? g_body(g_plugin) : 0;
+}
+
+const ServerRecord kServers[] = {{"LayoutGeneric", "Test_Server", &activate, nullptr}, {nullptr, nullptr, nullptr, nullptr}};
+const ModuleDescriptor kModule = {MODULE_SYNC_WORD, MODULE_INTERFACE_VERSION, MODULE_MACHINE_WORD, nullptr, nullptr, kServers};
+
+}  // namespace
+
+PluginSide &plugin()
+{
+    return g_plugin;
+}
+
+ControlID PluginSide::add(PanelID panel, const char *type, ControlDesc desc, const char *label) const
+{
+    return panels->addControl(panel, type, &desc, label);
+}
+
+ControlID PluginSide::addButton(PanelID panel, const char *label, int width, int height) const
+{
+    ControlDesc desc{};
+    desc.area = {DESC_AREA, width, height};
+    return add(panel, "ButtonControl", desc, label);
+}
+
+ControlID PluginSide::addText(PanelID panel, const char *type, const char *label, int characters) const
+{
+    ControlDesc desc{};
+    desc.text = {DESC_TEXT, characters};
+    return add(panel, type, desc, label);
+}
+
+int PluginSide::get(ControlID control, int attribute) const
+{
+    ValueRecord value{};
+    value.integer = {VALUE_INTEGER, -12345};
+    panels->getControl(control, attribute, &value);
+    return value.integer.value;
+}
+
+void PluginSide::set(ControlID control, int attribute, int number) const
+{
+    ValueRecord value{};
+    value.integer = {VALUE_INTEGER, number};
+    panels->setControl(control, attribute, &value);
+}
+
+std::string PluginSide::text(ControlID control, int bufferLength) const
+{
+    std::string buffer(static_cast<std::size_t>(bufferLength) + 8, '#');
+    ValueRecord value{};
+    value.text = {VALUE_TEXT, buffer.data(), bufferLength};
+    panels->getControl(control, CTL_VALUE, &value);
+    return buffer.c_str();
+}
+
+void PluginSide::setText(ControlID control, const std::string &text) const
+{
+    std::string buffer = text;
+    ValueRecord value{};
+    value.text = {VALUE_TEXT, buffer.data(), static_cast<int>(buffer.size()) + 1};
+    panels->setControl(control, CTL_VALUE, &value);
+}
+
+void PluginSide::setPointer(ControlID control, int attribute, void *pointer) const
+{
+    ValueRecord value{};
+    value.pointer = {VALUE_POINTER, pointer};
+    panels->setControl(control, attribute, &value);
+}
+
+int PluginSide::panelGet(PanelID panel, int attribute) const
+{
+    int value = -12345;
+    panels->get(panel, attribute, &value);
+    return value;
+}
+
+void PluginSide::panelSet(PanelID panel, int attribute, int value) const
+{
+    panels->set(panel, attribute, &value);
+}
+
+void PluginSide::panelSetPointer(PanelID panel, int attribute, void *pointer) const
+{
+    panels->set(panel, attribute, &pointer);
+}
+
+layoutsim::Host &HostTest::makeHost(layoutsim::HostOptions options)
+{
+    host = std::make_unique<layoutsim::Host>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(host->attach(&kModule, error)) << error;
+    return *host;
+}
+
+void HostTest::start(ServerBody body, layoutsim::HostOptions options)
+{
+    makeHost(std::move(options));
+    run(std::move(body));
+}
+
+void HostTest::run(ServerBody body)
+{
+    g_body = std::move(body);
+    ASSERT_TRUE(host->start("Test_Server"));
+}
+
+void HostTest::TearDown()
+{
+    host.reset();
+    g_body = nullptr;
+}
+
+}  // namespace layoutsim_test
