@@ -5,6 +5,7 @@
 
 #include "control_content.h"
 #include "control_reference.h"
+#include "host_geometry.h"
 #include "host_state.h"
 
 namespace layoutsim {
@@ -64,6 +65,11 @@ HostControl *usableControl(HostState &host, const std::string &action, const std
     }
     if (control->state != ControlState::Drawn) {
         host.transcript.error(what + ": the control is " + controlStateName(control->state));
+        return nullptr;
+    }
+    // A control moved wholly above the panel's top edge is out of the user's reach.
+    if (control->y + controlHeight(*control) <= 0) {
+        host.transcript.error(what + ": the control lies outside the panel");
         return nullptr;
     }
     return control;

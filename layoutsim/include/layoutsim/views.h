@@ -16,17 +16,20 @@ const char *controlStateName(ControlState state);
 struct DrawnBox {
     int r, g, b;
     int x, y, w, h;
+    bool operator==(const DrawnBox &) const = default;
 };
 
 struct DrawnPixel {
     int r, g, b;
     int x, y;
+    bool operator==(const DrawnPixel &) const = default;
 };
 
 struct DrawnText {
     int colour;  // the palette code the plug-in gave
     int x, y;
     std::string text;
+    bool operator==(const DrawnText &) const = default;
 };
 
 // The drawing operations the plug-in made, in panel coordinates.

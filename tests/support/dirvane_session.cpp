@@ -1,0 +1,68 @@
+#include "support/dirvane_session.h"
+
+#include "catalogue/catalogue.h"
+#include "module/plugin_state.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+extern "C" const ModuleDescriptor _mod_descrip;
+
+DirvaneSession::DirvaneSession(layoutsim::HostOptions options) : host_(std::move(options))
+{
+    std::string error;
+    if (!host_.attach(&_mod_descrip, error))
+        ADD_FAILURE() << "cannot attach the module: " << error;
+}
+
+DirvaneSession::~DirvaneSession()
+{
+    if (!finished_)
+        Finish();
+}
+
+void DirvaneSession::Start(const std::string &server)
+{
+    finished_ = false;
+    if (!host_.start(server))
+        ADD_FAILURE() << "cannot start " << server;
+}
+
+void DirvaneSession::AddEntries(const std::vector<EntrySpec> &entries)
+{
+    host_.onUiThread([&] {
+        PluginState &state = *ActiveState;
+        for (const EntrySpec &spec : entries) {
+            auto entry = std::make_unique<ContentDirEntry>();
+            SetString(entry->Name, spec.Name);
+            entry->Mode = spec.Mode;
+            SetString(entry->Path, spec.Path);
+            SetString(entry->EnvVar, spec.EnvVar);
+            entry->Exists = spec.Exists;
+            AppendEntry(state.Entries, std::move(entry));
+        }
+        DrawControl(state, state.AvailableContentDirs, DRAW_REFRESH);
+    });
+}
+
+void DirvaneSession::SetQuickIndex(int index)
+{
+    host_.onUiThread([&] { ActiveState->QuickIndex = index; });
+}
+
+layoutsim::ControlView DirvaneSession::Control(const std::string &reference)
+{
+    std::optional<layoutsim::ControlView> view = host_.control(reference);
+    if (!view) {
+        ADD_FAILURE() << "no control " << reference;
+        return {};
+    }
+    return *view;
+}
+
+int DirvaneSession::Finish()
+{
+    finished_ = true;
+    return host_.finishRun();
+}

@@ -1,0 +1,56 @@
+// Runs the plug-in, linked into the test program, inside layoutsim: the test
+// plays the user on the host's panels and reads what the user would see.
+#pragma once
+
+#include "layoutsim/host.h"
+
+#include <string>
+#include <vector>
+
+// An entry as a test describes it; null texts are absent.
+struct EntrySpec {
+    const char *Name = nullptr;
+    int Mode = 0;
+    const char *Path = nullptr;
+    const char *EnvVar = nullptr;
+    bool Exists = false;
+};
+
+// Creation numbers of the main panel's unlabelled controls.
+namespace main_panel {
+inline constexpr const char *ContentPathInfo = "#2";
+inline constexpr const char *EntryPathField = "#16";
+inline constexpr const char *EntryModePopup = "#18";
+inline constexpr const char *EnvVarField = "#19";
+inline constexpr const char *EnvVarPopup = "#20";
+inline constexpr const char *StatusLine = "#24";
+} // namespace main_panel
+
+class DirvaneSession {
+public:
+    explicit DirvaneSession(layoutsim::HostOptions options = {});
+    ~DirvaneSession();
+
+    layoutsim::Host &Host() { return host_; }
+
+    // Starts a server of the module; returns once its panel waits for the
+    // user or the activation has returned.
+    void Start(const std::string &server = "KX-V_Dirvane");
+
+    // Puts entries at the end of the catalogue through the plug-in's own
+    // catalogue operations, as the settings reader would, and redraws the list.
+    void AddEntries(const std::vector<EntrySpec> &entries);
+
+    // Sets the quick-switch mark.
+    void SetQuickIndex(int index);
+
+    // The control on the topmost panel; fails the test when there is none.
+    layoutsim::ControlView Control(const std::string &reference);
+
+    // Closes what is open and waits for the activation; its result code.
+    int Finish();
+
+private:
+    layoutsim::Host host_;
+    bool finished_ = false;
+};
