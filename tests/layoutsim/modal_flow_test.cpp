@@ -183,24 +183,28 @@ TEST_F(ModalFlowTest, UserActionsChangeValuesAndRunEvents)
                             "result: 0"));
 }
 
-TEST_F(ModalFlowTest, GhostedAndErasedControlsAreNotUsable)
+TEST_F(ModalFlowTest, GhostedErasedAndParkedControlsAreNotUsable)
 {
     start([](PluginSide &p) {
         PanelID panel = p.panels->create("States");
         ControlID ghosted = p.addButton(panel, "Ghosted");
         ControlID erased = p.addButton(panel, "Erased");
-        p.onEvent(ghosted, countEvent);
-        p.onEvent(erased, countEvent);
+        ControlID parked = p.addButton(panel, "Parked");
+        for (ControlID control : {ghosted, erased, parked})
+            p.onEvent(control, countEvent);
         p.panels->drawControl(ghosted, DRAW_GHOST);
         p.panels->drawControl(erased, DRAW_ERASE);
+        p.set(parked, CTL_Y, -100);
         p.panels->open(panel, PANEL_OPEN_MODAL);
         return 0;
     });
     EXPECT_FALSE(host->click("Ghosted"));
     EXPECT_FALSE(host->click("#2"));
+    EXPECT_FALSE(host->click("Parked"));
     EXPECT_EQ(g_events, 0);
     EXPECT_THAT(host->transcript(), ElementsAre("panel open: States", "error: click \"Ghosted\": the control is ghosted",
-                                                "error: click #2: the control is erased"));
+                                                "error: click #2: the control is erased",
+                                                "error: click \"Parked\": the control lies outside the panel"));
 }
 
 TEST_F(ModalFlowTest, OnUiThreadRunsCodeOnTheUiThreadWhileAPanelIsOpen)
