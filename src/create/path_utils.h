@@ -8,11 +8,13 @@
 // the buffer is left as it was.  A buffer without a terminator is refused too.
 #pragma once
 
+#include "module/text_buffer.h"
+
 #include <cstddef>
 #include <span>
 
-// Paths and control texts live in buffers of this size: 511 characters and the terminator.
-inline constexpr std::size_t PathBufferSize = 512;
+// Paths live in the program's working buffers.
+inline constexpr std::size_t PathBufferSize = TextBufferSize;
 
 // True when the file or directory exists (the system's access test in existence mode).
 bool PathExists(const char *path);

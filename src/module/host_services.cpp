@@ -47,7 +47,7 @@ std::string GetControlText(const HostServices &host, ControlID control)
         return {};
     char buffer[TextBufferSize] = {};
     ValueRecord record{};
-    record.text = {VALUE_TEXT, buffer, TextBufferSize};
+    record.text = {VALUE_TEXT, buffer, static_cast<int>(TextBufferSize)};
     host.PanelServices->getControl(control, CTL_VALUE, &record);
     buffer[TextBufferSize - 1] = '\0';
     return buffer;

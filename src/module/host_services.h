@@ -5,6 +5,7 @@
 #define DIRVANE_HOST_SERVICES_H
 
 #include "module/host_interface.h"
+#include "module/text_buffer.h"
 
 #include <string>
 
@@ -15,9 +16,6 @@ struct HostServices {
     DirectoryInfoFunc DirectoryInfo = nullptr;
     const ::PanelServices *PanelServices = nullptr;
 };
-
-// Working buffers for paths and control texts: 511 characters and the terminator.
-constexpr int TextBufferSize = 512;
 
 // Error message box of the host; line2 may be null.
 void ShowError(const HostServices &host, const char *line1, const char *line2 = nullptr);

@@ -1,6 +1,8 @@
 // Both servers build the main panel; only the manager shows it.
 #include "support/dirvane_session.h"
 
+#include "module/plugin_state.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,8 +38,12 @@ TEST(ManagerServer, OpensItsPanelModallyAndReturnsWhenTheUserClosesIt)
     const std::optional<layoutsim::PanelView> panel = session.Host().topPanel();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->title, "Dirvane 1.0 - Copyright (c) 2026 the Dirvane authors");
+    bool activeWhileOpen = false;
+    session.Host().onUiThread([&] { activeWhileOpen = ActiveState != nullptr; });
+    EXPECT_TRUE(activeWhileOpen);
     ASSERT_TRUE(session.Host().close());
     EXPECT_TRUE(session.Host().finished());
+    EXPECT_EQ(ActiveState, nullptr) << "the state is torn down with the activation";
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_THAT(session.Host().transcript(), ::testing::ElementsAre("panel open: " + panel->title,
                                                                     "panel close: " + panel->title, "result: 0"));
