@@ -1,6 +1,7 @@
 #include "switching/select_current_entry.h"
 
 #include "catalogue/catalogue.h"
+#include "module/callback_guard.h"
 #include "module/plugin_state.h"
 #include "panels/main/selection_refresh.h"
 
@@ -35,7 +36,7 @@ void SelectCurrentEntry(ControlID, void *userData)
     if (!state)
         return;
     const char *content = HostDirectory(*state, HOST_DIR_CONTENT);
-    state->CurrentIndex = content ? FindEntryFor(state->Entries, content) : -1;
+    state->CurrentIndex = content ? Guarded(-1, [&] { return FindEntryFor(state->Entries, content); }) : -1;
     const ContentDirEntry *current = EntryAt(state->Entries, state->CurrentIndex);
     SetControlText(*state, state->CurrentContent, current && current->Name ? current->Name.get() : "(none)");
     if (userData == DisplayOnly)

@@ -1,6 +1,7 @@
 #include "panels/main/list_display.h"
 
 #include "catalogue/catalogue.h"
+#include "module/callback_guard.h"
 #include "module/plugin_state.h"
 
 #include <cstdio>
@@ -30,10 +31,12 @@ const char *VariableCell(const ContentDirEntry &entry)
     static char buffer[AtCellBufferSize];
     if (!entry.EnvVar)
         return "(none)";
-    const std::optional<std::string> value = EnvironmentValue(entry.EnvVar.get());
-    std::snprintf(buffer, sizeof buffer, "%s (%s)", entry.EnvVar.get(),
-                  value ? value->c_str() : "env variable not set");
-    return buffer;
+    return Guarded("", [&] {
+        const std::optional<std::string> value = EnvironmentValue(entry.EnvVar.get());
+        std::snprintf(buffer, sizeof buffer, "%s (%s)", entry.EnvVar.get(),
+                      value ? value->c_str() : "env variable not set");
+        return static_cast<const char *>(buffer);
+    });
 }
 
 } // namespace

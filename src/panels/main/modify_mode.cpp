@@ -5,7 +5,7 @@
 #include "panels/main/placement.h"
 #include "panels/main/selection_refresh.h"
 
-#include <vector>
+#include <initializer_list>
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int BottomMargin = 37;
 // How far "Comment" moves right of the mode popup's column.
 constexpr int CommentShift = 53;
 
-void DrawAll(PluginState &state, const std::vector<ControlID> &controls, int mode)
+void DrawAll(PluginState &state, std::initializer_list<ControlID> controls, int mode)
 {
     for (ControlID control : controls)
         DrawControl(state, control, mode);
