@@ -29,17 +29,17 @@ void DirvaneSession::Start(const std::string &server)
         ADD_FAILURE() << "cannot start " << server;
 }
 
-void DirvaneSession::AddEntries(const std::vector<EntrySpec> &entries)
+void DirvaneSession::AddEntries(const std::vector<TestEntry> &entries)
 {
     host_.onUiThread([&] {
         PluginState &state = *ActiveState;
-        for (const EntrySpec &spec : entries) {
+        for (const TestEntry &fields : entries) {
             auto entry = std::make_unique<ContentDirEntry>();
-            SetString(entry->Name, spec.Name);
-            entry->Mode = spec.Mode;
-            SetString(entry->Path, spec.Path);
-            SetString(entry->EnvVar, spec.EnvVar);
-            entry->Exists = spec.Exists;
+            SetString(entry->Name, fields.Name);
+            entry->Mode = fields.Mode;
+            SetString(entry->Path, fields.Path);
+            SetString(entry->EnvVar, fields.EnvVar);
+            entry->Exists = fields.Exists;
             AppendEntry(state.Entries, std::move(entry));
         }
         DrawControl(state, state.AvailableContentDirs, DRAW_REFRESH);

@@ -8,7 +8,7 @@
 #include <vector>
 
 // An entry as a test describes it; null texts are absent.
-struct EntrySpec {
+struct TestEntry {
     const char *Name = nullptr;
     int Mode = 0;
     const char *Path = nullptr;
@@ -39,7 +39,7 @@ public:
 
     // Puts entries at the end of the catalogue through the plug-in's own
     // catalogue operations, as the settings reader would, and redraws the list.
-    void AddEntries(const std::vector<EntrySpec> &entries);
+    void AddEntries(const std::vector<TestEntry> &entries);
 
     // Sets the quick-switch mark.
     void SetQuickIndex(int index);
