@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds both modules (64-bit with the host and tests, 32-bit alone).
+# Configures and builds both architectures: the module, layoutsim and the tests.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 for preset in win64 win32; do

@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix   # the 64-bit cross compiler (posix threads)
   g++-mingw-w64-i686-posix     # the 32-bit cross compiler
   wine64                       # runs the tests and tools
+  wine32:i386                  # runs the 32-bit tests
   googletest                   # GoogleTest sources in /usr/src/googletest
   libstb-dev                   # PNG writing and font rasterising for layoutsim
   fonts-dejavu-core            # the font layoutsim draws with
@@ -29,5 +30,9 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# 32-bit Wine comes from the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 apt-get update
 apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test under one persistent wineserver.
+# Builds everything and runs every test under one persistent wineserver: the
+# 64-bit tests always, the 32-bit ones wherever 32-bit programs can run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/build.sh
 source scripts/wine-env.sh
 wine_start_server
 ctest --preset win64 -j"$(nproc)"
+if wine32_runs; then
+  ctest --preset win32 -j"$(nproc)"
+else
+  echo "test: this machine cannot run 32-bit programs (its kernel has no 32-bit emulation);"
+  echo "test: the 32-bit module, layoutsim and tests were built but not run"
+fi

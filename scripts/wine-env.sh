@@ -5,6 +5,7 @@ export WINEPREFIX="${DIRVANE_WINEPREFIX:-$dirvane_root/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 WINE="$(command -v wine64 || echo /usr/lib/wine/wine64)"
+WINE32="${DIRVANE_WINE32:-/usr/lib/wine/wine}"
 WINESERVER="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 
 # One persistent wineserver for the whole run, stopped on exit (failure too).
@@ -26,4 +27,10 @@ wine_start_server() {
 wine_stop_server() {
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w 2>/dev/null || true
+}
+
+# True when this machine can run 32-bit Windows programs: Wine's 32-bit loader
+# needs a kernel that runs 32-bit Linux programs, which some machines turn off.
+wine32_runs() {
+  "$WINE32" --version >/dev/null 2>&1
 }

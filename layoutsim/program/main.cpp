@@ -26,8 +26,9 @@ void printLine(const std::string &line)
 
 const char *const kHelp =
     "commands: click CONTROL | type CONTROL TEXT | choose CONTROL INDEX | select CONTROL ROW |\n"
-    "          key CODE | close | answer ok|cancel | setenv NAME VALUE | unsetenv NAME |\n"
-    "          show | snapshot FILE.png      (CONTROL: \"Label\" or #N; end with Ctrl-D)";
+    "          key CODE | close | answer ok|cancel|yes|no|all | setenv NAME VALUE | unsetenv NAME |\n"
+    "          show | snapshot FILE.png      (CONTROL: \"Label\" or #N; CODE: 65, 0x1022 or return;\n"
+    "          end with Ctrl-D)";
 
 // Plays the lines of a script; stops at the first error.
 void playScript(std::istream &in, layoutsim::Host &host, layoutsim::ScriptRunner &runner)

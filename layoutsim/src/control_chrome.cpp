@@ -156,6 +156,20 @@ void drawWindowFrame(Image &image, const Font &font, const std::string &title)
     }
 }
 
+void drawBorderChrome(Image &image, Rect area, bool sunken)
+{
+    if (sunken)
+        bevel(image, area, kShadow, kLight);
+    else
+        bevel(image, area, kLight, kDark);
+}
+
+void drawGroove(Image &image, int x, int y, int w)
+{
+    image.fill({x, y, w, 1}, kShadow);
+    image.fill({x, y + 1, w, 1}, kLight);
+}
+
 void drawControlChrome(Image &image, const Font &font, const HostControl &control, int ox, int oy)
 {
     bool ghosted = control.state == ControlState::Ghosted;

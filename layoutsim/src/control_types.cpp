@@ -39,7 +39,7 @@ int descriptorKindFor(ControlClass kind)
     case ControlClass::TextField:
     case ControlClass::FileField:
     case ControlClass::SaveButton:
-        return DESC_TEXT;
+        return DESC_STRING;
     case ControlClass::ToggleButton:
     case ControlClass::CheckBox:
         return DESC_BOOLEAN;

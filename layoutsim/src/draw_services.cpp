@@ -1,7 +1,9 @@
-// The drawing operations of "LWPanelServices": the plug-in draws in panel
+// The drawing table of "LWPanelServices": the plug-in draws in panel
 // coordinates; each operation is recorded and, while the panel is open,
-// painted into its picture.
-#include "control_services.h"
+// painted into its picture.  Colour arguments are palette codes or packed
+// RGB; the RGB entries take the channels one by one.
+#include "colours.h"
+#include "control_chrome.h"
 #include "host_geometry.h"
 #include "host_state.h"
 
@@ -9,7 +11,13 @@ namespace layoutsim {
 
 namespace {
 
-void paint(HostPanel &panel, const std::function<void(Image &, int, int)> &work)
+// What a drawing records and how it paints.
+struct Paint {
+    Colour recorded;
+    Ink ink;
+};
+
+void paintPicture(HostPanel &panel, const std::function<void(Image &, int, int)> &work)
 {
     if (!panel.open || !panel.picture)
         return;
@@ -18,40 +26,97 @@ void paint(HostPanel &panel, const std::function<void(Image &, int, int)> &work)
     panel.picture->clearClip();
 }
 
-Rgb rgbOf(int r, int g, int b)
+Paint rgbPaint(int r, int g, int b)
 {
     auto channel = [](int value) { return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); };
-    return {channel(r), channel(g), channel(b)};
+    return {{r, g, b}, Rgb{channel(r), channel(g), channel(b)}};
 }
 
-void rgbPixel(PanelID id, int r, int g, int b, int x, int y)
+// The paint of a colour argument, or an error report.
+std::optional<Paint> colourPaint(HostState &host, const char *operation, int colour)
+{
+    std::optional<Ink> ink = inkOf(colour);
+    if (!ink) {
+        host.transcript.error(std::string(operation) + ": unknown colour " + std::to_string(colour));
+        return std::nullopt;
+    }
+    if (ink->kind != Ink::Kind::Colour)
+        return Paint{{-1, -1, -1}, *ink};
+    return Paint{{ink->rgb.r, ink->rgb.g, ink->rgb.b}, *ink};
+}
+
+void pixel(HostState &host, HostPanel &panel, const Paint &paint, int x, int y)
+{
+    const Colour &c = paint.recorded;
+    host.recordDrawing(panel, x, y, [&](DrawingRecord &record) { record.pixels.push_back({c.r, c.g, c.b, x, y}); });
+    paintPicture(panel, [&](Image &image, int ox, int oy) { image.pixel(ox + x, oy + y, paint.ink); });
+}
+
+void box(HostState &host, HostPanel &panel, const Paint &paint, int x, int y, int w, int h)
+{
+    const Colour &c = paint.recorded;
+    host.recordDrawing(panel, x, y,
+                       [&](DrawingRecord &record) { record.boxes.push_back({c.r, c.g, c.b, x, y, w, h}); });
+    paintPicture(panel, [&](Image &image, int ox, int oy) { image.fill({ox + x, oy + y, w, h}, paint.ink); });
+}
+
+void HOST_CALL drawPixel(PanelID id, int colour, int x, int y)
 {
     withPanel(id, "draw pixel", [&](HostState *host, HostPanel *panel) {
-        host->recordDrawing(*panel, x, y, [&](DrawingRecord &record) { record.pixels.push_back({r, g, b, x, y}); });
-        paint(*panel, [&](Image &image, int ox, int oy) { image.pixel(ox + x, oy + y, rgbOf(r, g, b)); });
+        if (std::optional<Paint> paint = colourPaint(*host, "draw pixel", colour))
+            pixel(*host, *panel, *paint, x, y);
     });
 }
 
-void rgbBox(PanelID id, int r, int g, int b, int x, int y, int w, int h)
+void HOST_CALL drawRGBPixel(PanelID id, int r, int g, int b, int x, int y)
+{
+    withPanel(id, "draw RGB pixel",
+              [&](HostState *host, HostPanel *panel) { pixel(*host, *panel, rgbPaint(r, g, b), x, y); });
+}
+
+void HOST_CALL drawLine(PanelID id, int colour, int x, int y, int x2, int y2)
+{
+    withPanel(id, "draw line", [&](HostState *host, HostPanel *panel) {
+        std::optional<Paint> paint = colourPaint(*host, "draw line", colour);
+        if (!paint)
+            return;
+        const Colour &c = paint->recorded;
+        host->recordDrawing(*panel, x, y,
+                            [&](DrawingRecord &record) { record.lines.push_back({c.r, c.g, c.b, x, y, x2, y2}); });
+        paintPicture(*panel,
+                     [&](Image &image, int ox, int oy) { image.line(ox + x, oy + y, ox + x2, oy + y2, paint->ink); });
+    });
+}
+
+void HOST_CALL drawBox(PanelID id, int colour, int x, int y, int w, int h)
 {
     withPanel(id, "draw box", [&](HostState *host, HostPanel *panel) {
-        host->recordDrawing(*panel, x, y, [&](DrawingRecord &record) { record.boxes.push_back({r, g, b, x, y, w, h}); });
-        paint(*panel, [&](Image &image, int ox, int oy) { image.fill({ox + x, oy + y, w, h}, rgbOf(r, g, b)); });
+        if (std::optional<Paint> paint = colourPaint(*host, "draw box", colour))
+            box(*host, *panel, *paint, x, y, w, h);
     });
 }
 
-void drawText(PanelID id, const char *text, int colour, int x, int y)
+void HOST_CALL drawRGBBox(PanelID id, int r, int g, int b, int x, int y, int w, int h)
 {
-    withPanel(id, "draw text", [&](HostState *host, HostPanel *panel) {
-        std::string line = text ? text : "";
-        host->recordDrawing(*panel, x, y, [&](DrawingRecord &record) { record.texts.push_back({colour, x, y, line}); });
-        paint(*panel, [&](Image &image, int ox, int oy) {
-            host->font.draw(image, line, ox + x, oy + y, paletteColour(colour));
+    withPanel(id, "draw RGB box",
+              [&](HostState *host, HostPanel *panel) { box(*host, *panel, rgbPaint(r, g, b), x, y, w, h); });
+}
+
+void HOST_CALL drawBorder(PanelID id, int indent, int x, int y, int w, int h)
+{
+    withPanel(id, "draw border", [&](HostState *host, HostPanel *panel) {
+        host->recordDrawing(*panel, x, y,
+                            [&](DrawingRecord &record) { record.borders.push_back({indent, x, y, w, h}); });
+        paintPicture(*panel, [&](Image &image, int ox, int oy) {
+            if (h == 0)
+                drawGroove(image, ox + x, oy + y, w);
+            else
+                drawBorderChrome(image, {ox + x, oy + y, w, h}, indent != 0);
         });
     });
 }
 
-int textWidth(PanelID, const char *text)
+int HOST_CALL textWidth(PanelID, const char *text)
 {
     HostState *host = activeHost();
     if (!host || !text)
@@ -59,21 +124,35 @@ int textWidth(PanelID, const char *text)
     return host->font.textWidth(text);
 }
 
-const DisplayMetrics *displayMetrics()
+void HOST_CALL drawText(PanelID id, const char *text, int colour, int x, int y)
 {
+    withPanel(id, "draw text", [&](HostState *host, HostPanel *panel) {
+        std::optional<Paint> paint = colourPaint(*host, "draw text", colour);
+        if (!paint)
+            return;
+        std::string line = text ? text : "";
+        host->recordDrawing(*panel, x, y, [&](DrawingRecord &record) { record.texts.push_back({colour, x, y, line}); });
+        paintPicture(*panel,
+                     [&](Image &image, int ox, int oy) { host->font.draw(image, line, ox + x, oy + y, paint->ink); });
+    });
+}
+
+const DisplayMetrics *HOST_CALL displayMetrics()
+{
+    constexpr int kColourDepth = 24;
     static DisplayMetrics metrics{};
     if (HostState *host = activeHost())
-        metrics = {host->options.screenWidth, host->options.screenHeight, kTextHeight};
+        metrics = {host->options.screenWidth, host->options.screenHeight, 1, 1, 1 << kColourDepth, kColourDepth,
+                   kTextHeight, host->font.ascent()};
     return &metrics;
 }
 
-const DrawServices kDrawServices = {&rgbPixel, &rgbBox, &drawText, &textWidth, &displayMetrics};
-
 }  // namespace
 
-const DrawServices *drawServicesTable()
+DrawServices drawServicesTable()
 {
-    return &kDrawServices;
+    return {&drawPixel,  &drawRGBPixel, &drawLine, &drawBox, &drawRGBBox,
+            &drawBorder, &textWidth,    &drawText, &displayMetrics};
 }
 
 }  // namespace layoutsim

@@ -62,14 +62,14 @@ int Font::textWidth(const std::string &text) const
     return width;
 }
 
-void Font::draw(Image &image, const std::string &text, int x, int y, Rgb colour) const
+void Font::draw(Image &image, const std::string &text, int x, int y, const Ink &ink) const
 {
     int baseline = y + ascent_;
     for (char c : text) {
         const Glyph &g = glyph(static_cast<unsigned char>(c));
         for (int row = 0; row < g.height; ++row)
             for (int col = 0; col < g.width; ++col)
-                image.blend(x + g.offsetX + col, baseline + g.offsetY + row, colour,
+                image.blend(x + g.offsetX + col, baseline + g.offsetY + row, ink,
                             g.coverage[static_cast<std::size_t>(row) * g.width + col]);
         x += g.advance;
     }

@@ -22,7 +22,7 @@ public:
     int textWidth(const std::string &text) const;
     int ascent() const { return ascent_; }
     // Draws the text with its line box's top-left corner at (x, y).
-    void draw(Image &image, const std::string &text, int x, int y, Rgb colour) const;
+    void draw(Image &image, const std::string &text, int x, int y, const Ink &ink) const;
 
 private:
     struct Glyph {

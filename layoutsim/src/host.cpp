@@ -70,6 +70,7 @@ bool Host::attach(const ModuleDescriptor *descriptor, std::string &error)
         return false;
     }
     state_->descriptor = descriptor;
+    state_->clearPluginSlots();
     state_->serverData = descriptor->startup ? descriptor->startup() : nullptr;
     return true;
 }
@@ -99,6 +100,7 @@ bool Host::start(const std::string &server, int interfaceVersion)
         return false;
     }
     state_->started = true;
+    state_->clearPluginSlots();
     HostState *host = state_.get();
     ActivateFunc activate = record->activate;
     state_->ui.start([host, activate, interfaceVersion] {
@@ -186,9 +188,9 @@ LayoutGeneric *Host::generic()
     return &state_->generic;
 }
 
-const PanelServices *Host::panelServices() const
+PanelServices *Host::panelServices()
 {
-    return panelServicesTable();
+    return &state_->panelServices;
 }
 
 }  // namespace layoutsim

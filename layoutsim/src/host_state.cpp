@@ -34,10 +34,18 @@ HostState::HostState(HostOptions hostOptions)
       settingsDir(options.settingsDir), contentDir(options.contentDir)
 {
     productWord = productWordOf(options.hostVersion).value_or(PRODUCT_WORD(6, 5));
-    generic.data = this;
-    generic.evaluate = &evaluateCommand;
+    generic = genericRecord(*this);
+    panelServices = panelServicesTable();
+    drawServices = drawServicesTable();
+    panelServices.drawFuncs = &drawServices;
     if (!font.ok())
         transcript.error("cannot read the font " + fontPathOf(options));
+}
+
+void HostState::clearPluginSlots()
+{
+    panelServices.userData = nullptr;
+    panelServices.globalFun = nullptr;
 }
 
 HostPanel *HostState::checkPanel(PanelID panel, const char *operation)
@@ -50,9 +58,15 @@ HostPanel *HostState::checkPanel(PanelID panel, const char *operation)
 
 HostControl *HostState::checkControl(ControlID control, const char *operation)
 {
-    if (control && liveControls.count(control))
-        return control;
-    transcript.error(std::string(operation) + ": " + (control ? "unknown control handle" : "null control"));
+    auto live = liveControls.find(control);
+    if (live != liveControls.end())
+        return live->second;
+    bool retired = std::any_of(retiredControls.begin(), retiredControls.end(),
+                               [control](const auto &owned) { return &owned->record == control; });
+    transcript.error(std::string(operation) + ": " +
+                     (!control ? "null control"
+                      : retired ? "the control's panel was destroyed"
+                                : "not a control record of the host"));
     return nullptr;
 }
 
@@ -83,19 +97,32 @@ void HostState::openPanel(HostPanel &panel)
     panel.openOrder = ++openCounter;
     transcript.add("panel open: " + panel.title);
     redraw(panel);
-    if (panel.userOpen) {
+    bool hooked = panel.userOpen || panel.userActivate;
+    if (panel.userOpen)
         panel.userOpen(&panel, panel.userData);
+    if (!isLive(&panel) || !panel.open)
+        return;
+    // The new panel is the active one.
+    if (panel.userActivate)
+        panel.userActivate(&panel, panel.userData);
+    if (hooked && isLive(&panel))
         redraw(panel);
-    }
 }
 
 void HostState::closePanel(HostPanel &panel)
 {
     if (!panel.open)
         return;
+    bool wasTop = topPanel() == &panel;
     panel.open = false;
     panel.picture.reset();
     transcript.add("panel close: " + panel.title);
+    if (panel.userClose)
+        panel.userClose(&panel, panel.userData);
+    // The panel under a closed top panel becomes the active one.
+    HostPanel *top = topPanel();
+    if (wasTop && top && top->userActivate)
+        top->userActivate(top, top->userData);
 }
 
 bool HostState::isLive(const HostPanel *panel) const
@@ -106,8 +133,12 @@ bool HostState::isLive(const HostPanel *panel) const
 void HostState::destroyPanel(HostPanel &panel)
 {
     closePanel(panel);
-    for (const auto &control : panel.controls)
-        liveControls.erase(control.get());
+    if (!isLive(&panel))  // its close callback destroyed it already
+        return;
+    for (auto &control : panel.controls) {
+        liveControls.erase(&control->record);
+        retiredControls.push_back(std::move(control));
+    }
     std::erase_if(panels, [&panel](const auto &owned) { return owned.get() == &panel; });
 }
 
@@ -122,14 +153,18 @@ void HostState::guarded(const char *operation, const std::function<void()> &body
     }
 }
 
+void HostState::handleOneAction()
+{
+    redrawOpenPanels();
+    UiThread::Action action = ui.waitForAction();
+    if (action)
+        action();
+}
+
 void HostState::runModalLoop(HostPanel *panel)
 {
-    while (isLive(panel) && panel->open) {
-        redrawOpenPanels();
-        UiThread::Action action = ui.waitForAction();
-        if (action)
-            action();
-    }
+    while (isLive(panel) && panel->open)
+        handleOneAction();
 }
 
 void HostState::redrawOpenPanels()

@@ -5,14 +5,14 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "font.h"
-#include "host_interface.h"
+#include "layout/host_interface.h"
 #include "layoutsim/host.h"
 #include "panel_model.h"
 #include "transcript.h"
@@ -32,11 +32,17 @@ struct HostState {
     std::optional<std::string> settingsDir;
     std::optional<std::string> contentDir;
     std::vector<std::string> commands;
-    std::deque<bool> answers;
+    std::deque<Answer> answers;
     LayoutGeneric generic{};
+    // The tables the plug-in gets; writable, like the host's own.
+    PanelServices panelServices{};
+    DrawServices drawServices{};
 
     std::vector<std::unique_ptr<HostPanel>> panels;
-    std::set<const HostControl *> liveControls;
+    std::map<ControlID, HostControl *> liveControls;
+    // The controls of destroyed panels stay in memory, so that a plug-in that
+    // calls through a stale record reaches the host's checks.
+    std::vector<std::unique_ptr<HostControl>> retiredControls;
     int openCounter = 0;
 
     void *moduleHandle = nullptr;  // HMODULE of a loaded module
@@ -45,6 +51,10 @@ struct HostState {
     bool started = false;
     bool resultReported = false;
     int result = 0;
+
+    // Empties the panel services' slots that belong to the plug-in (user
+    // data, lookup function), so that each run starts clean.
+    void clearPluginSlots();
 
     // Handles from the plug-in: valid ones, or an "error: ..." report and null.
     HostPanel *checkPanel(PanelID panel, const char *operation);
@@ -56,6 +66,9 @@ struct HostState {
 
     void openPanel(HostPanel &panel);
     void closePanel(HostPanel &panel);
+    // One turn of the UI loop: redraws the open panels, lets the user act and
+    // runs the action.
+    void handleOneAction();
     // Runs the panel's modal loop on the UI thread until it is closed or destroyed.
     void runModalLoop(HostPanel *panel);
     void destroyPanel(HostPanel &panel);
@@ -97,12 +110,12 @@ void withControl(ControlID id, const char *operation, Body body)
         });
 }
 
-// The tables the plug-in looks up.
-const PanelServices *panelServicesTable();
+// The tables the plug-in looks up, and the record handed to its activation.
+PanelServices panelServicesTable();  // drawFuncs still null
+DrawServices drawServicesTable();
 const MessageServices *messageServicesTable();
-void *lookupGlobal(const char *name, int useMode);
-int evaluateCommand(void *data, const char *command);
-Rgb paletteColour(int code);
+LayoutGeneric genericRecord(HostState &host);
+void *HOST_CALL lookupGlobal(const char *name, int useMode);
 
 }  // namespace layoutsim
 

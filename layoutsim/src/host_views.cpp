@@ -118,6 +118,27 @@ std::string rowLine(int row, const std::vector<std::string> &cells)
     return line;
 }
 
+// A canvas's record, one line an operation, grouped by kind.
+std::string drawingText(const DrawingRecord &drawing)
+{
+    std::ostringstream out;
+    auto start = [&out](const char *kind, int r, int g, int b) -> std::ostream & {
+        return out << "  " << kind << " " << r << "," << g << "," << b << " ";
+    };
+    for (const DrawnBox &box : drawing.boxes)
+        start("box", box.r, box.g, box.b) << box.x << "," << box.y << " " << box.w << "x" << box.h << "\n";
+    for (const DrawnPixel &pixel : drawing.pixels)
+        start("pixel", pixel.r, pixel.g, pixel.b) << pixel.x << "," << pixel.y << "\n";
+    for (const DrawnLine &line : drawing.lines)
+        start("line", line.r, line.g, line.b) << line.x << "," << line.y << " " << line.x2 << "," << line.y2 << "\n";
+    for (const DrawnBorder &border : drawing.borders)
+        out << "  border " << border.indent << " " << border.x << "," << border.y << " " << border.w << "x"
+            << border.h << "\n";
+    for (const DrawnText &text : drawing.texts)
+        out << "  text " << text.colour << " " << text.x << "," << text.y << " " << quoted(text.text) << "\n";
+    return out.str();
+}
+
 std::string showText(const PanelView &panel)
 {
     std::ostringstream out;
@@ -132,13 +153,8 @@ std::string showText(const PanelView &panel)
             for (std::size_t row = 0; row < control.rows.size(); ++row)
                 out << rowLine(static_cast<int>(row), control.rows[row]) << "\n";
         }
-        if (control.type == "CanvasControl") {
-            for (const DrawnBox &box : control.drawing.boxes)
-                out << "  box " << box.r << "," << box.g << "," << box.b << " " << box.x << "," << box.y << " "
-                    << box.w << "x" << box.h << "\n";
-            for (const DrawnText &text : control.drawing.texts)
-                out << "  text " << text.colour << " " << text.x << "," << text.y << " " << quoted(text.text) << "\n";
-        }
+        if (control.type == "CanvasControl")
+            out << drawingText(control.drawing);
     }
     return out.str();
 }
@@ -182,6 +198,22 @@ std::string Host::show()
         return "";
     }
     return showText(*panel);
+}
+
+std::optional<Colour> Host::colourAt(int x, int y)
+{
+    std::optional<Colour> colour;
+    state_->ui.run([&] {
+        HostPanel *panel = state_->topPanel();
+        if (!panel || !panel->picture)
+            return;
+        int px = panel->originX + x, py = panel->originY + y;
+        if (px < 0 || py < 0 || px >= panel->picture->width() || py >= panel->picture->height())
+            return;
+        Rgb rgb = panel->picture->at(px, py);
+        colour = Colour{rgb.r, rgb.g, rgb.b};
+    });
+    return colour;
 }
 
 bool Host::snapshot(const std::string &pngPath)

@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "stb_image_write.h"
 
@@ -47,23 +48,46 @@ bool Image::inside(int x, int y) const
     return clip_.contains(x, y);
 }
 
-void Image::pixel(int x, int y, Rgb colour)
+void Image::pixel(int x, int y, const Ink &ink)
 {
-    blend(x, y, colour, 255);
+    blend(x, y, ink, 255);
 }
 
-void Image::fill(Rect area, Rgb colour)
+void Image::fill(Rect area, const Ink &ink)
 {
     for (int y = area.y; y < area.y + area.h; ++y)
         for (int x = area.x; x < area.x + area.w; ++x)
-            pixel(x, y, colour);
+            pixel(x, y, ink);
 }
 
-void Image::blend(int x, int y, Rgb colour, int coverage)
+void Image::line(int x, int y, int x2, int y2, const Ink &ink)
 {
-    if (!inside(x, y) || coverage <= 0)
+    // Bresenham's walk from (x, y) to (x2, y2).
+    int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+    int stepX = x < x2 ? 1 : -1, stepY = y < y2 ? 1 : -1;
+    for (int error = dx + dy;;) {
+        pixel(x, y, ink);
+        if (x == x2 && y == y2)
+            return;
+        int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void Image::blend(int x, int y, const Ink &ink, int coverage)
+{
+    if (!inside(x, y) || coverage <= 0 || ink.kind == Ink::Kind::Nothing)
         return;
     uint8_t *p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 3];
+    Rgb colour = ink.kind == Ink::Kind::Inverse ? Rgb{uint8_t(255 - p[0]), uint8_t(255 - p[1]), uint8_t(255 - p[2])}
+                                                : ink.rgb;
     auto mix = [coverage](uint8_t under, uint8_t over) {
         return static_cast<uint8_t>((over * coverage + under * (255 - coverage) + 127) / 255);
     };

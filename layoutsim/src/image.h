@@ -12,6 +12,16 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
+// How a drawing marks the pixels it covers: with a colour, not at all, or by
+// inverting what is there.
+struct Ink {
+    enum class Kind { Colour, Nothing, Inverse };
+    Ink(Rgb colour) : kind(Kind::Colour), rgb(colour) {}
+    explicit Ink(Kind inkKind) : kind(inkKind), rgb{0, 0, 0} {}
+    Kind kind;
+    Rgb rgb;
+};
+
 struct Rect {
     int x, y, w, h;
     bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
@@ -31,10 +41,12 @@ public:
     Rect clip() const { return clip_; }
     void setClip(Rect clip);
     void clearClip();
-    void pixel(int x, int y, Rgb colour);
-    void fill(Rect area, Rgb colour);
-    // Blends the colour over a pixel with a coverage of 0 to 255.
-    void blend(int x, int y, Rgb colour, int coverage);
+    void pixel(int x, int y, const Ink &ink);
+    void fill(Rect area, const Ink &ink);
+    // A one-pixel line with both ends included.
+    void line(int x, int y, int x2, int y2, const Ink &ink);
+    // Blends the ink over a pixel with a coverage of 0 to 255.
+    void blend(int x, int y, const Ink &ink, int coverage);
 
     bool savePng(const std::string &path) const;
 

@@ -28,10 +28,10 @@ void HostState::redraw(HostPanel &panel)
 
     panel.drawing = {};
     if (panel.userDraw)
-        panel.userDraw(&panel, panel.userData, DRAW_NORMAL);
+        panel.userDraw(&panel, panel.userData, DRAW_RENDER);
     for (const auto &control : panel.controls)
         if (control->kind == ControlClass::Canvas && control->state != ControlState::Erased && isLive(&panel))
-            drawCanvas(*control, DRAW_NORMAL);
+            drawCanvas(*control, DRAW_RENDER);
     panel.drawingNow = false;
 }
 
@@ -43,7 +43,7 @@ void HostState::drawCanvas(HostControl &canvas, int mode)
     if (!canvas.userDraw)
         return;
     canvas.drawingNow = true;
-    canvas.userDraw(&canvas, canvas.userData, mode);
+    canvas.userDraw(&canvas.record, canvas.userData, mode);
     canvas.drawingNow = false;
 }
 

@@ -1,4 +1,5 @@
-// The host's own records behind the plug-in's panel and control handles.
+// The host's own records behind the plug-in's panel handles and control
+// records.
 #ifndef LAYOUTSIM_PANEL_MODEL_H
 #define LAYOUTSIM_PANEL_MODEL_H
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host_interface.h"
+#include "layout/host_interface.h"
 #include "image.h"
 #include "layoutsim/views.h"
 
@@ -35,6 +36,9 @@ int descriptorKindFor(ControlClass kind);
 }  // namespace layoutsim
 
 struct HostControl {
+    // What the plug-in holds: its address is the control's id; privateData
+    // points back here.
+    ControlRecord record{};
     HostPanel *panel = nullptr;
     int number = 0;
     std::string type;
@@ -49,7 +53,7 @@ struct HostControl {
     ItemCountFunc itemCount = nullptr;  // kind 18
     ItemNameFunc itemName = nullptr;
     int visibleRows = 0;  // kind 22
-    int firstRow = 0;
+    int firstRow = 0;  // the descriptor's top row, then the list's scroll position
     ItemCountFunc rowCount = nullptr;
     CellTextFunc cellText = nullptr;
     ColumnWidthFunc columnWidth = nullptr;
@@ -81,7 +85,9 @@ struct HostPanel {
 
     void *userData = nullptr;
     PanelDrawFunc userDraw = nullptr;
-    PanelOpenFunc userOpen = nullptr;
+    PanelHookFunc userOpen = nullptr;
+    PanelHookFunc userClose = nullptr;
+    PanelHookFunc userActivate = nullptr;
     PanelKeysFunc userKeys = nullptr;
 
     layoutsim::DrawingRecord drawing;

@@ -1,16 +1,26 @@
-// The panel half of "LWPanelServices": create, open, run, close, redraw and
-// the panel attributes.
-#include <cstring>
+// The panel half of "LWPanelServices": create, open, handle, close, redraw,
+// walk the controls, and the table itself.
+#include <algorithm>
 
 #include "control_services.h"
-#include "host_geometry.h"
 #include "host_state.h"
+#include "panel_attributes.h"
 
 namespace layoutsim {
 
 namespace {
 
-PanelID createPanel(const char *title)
+// Every open flag the host knows; only PANEL_OPEN_BLOCKING changes what layoutsim does.
+constexpr int kKnownOpenFlags = PANEL_OPEN_BLOCKING | PANEL_OPEN_CANCEL | PANEL_OPEN_FRAME | PANEL_OPEN_MOUSE_TRAP |
+                                PANEL_OPEN_PASS_ALL_KEYS | PANEL_OPEN_ABORT | PANEL_OPEN_NO_BUTTONS |
+                                PANEL_OPEN_RESIZE;
+
+std::string named(const char *operation, const HostPanel &panel)
+{
+    return std::string(operation) + " \"" + panel.title + "\"";
+}
+
+PanelID HOST_CALL createPanel(const char *title, void *reserved)
 {
     HostState *host = activeHost();
     if (!host)
@@ -18,6 +28,8 @@ PanelID createPanel(const char *title)
     PanelID created = nullptr;
     host->guarded("create panel", [&] {
         std::string text = title ? title : "";
+        if (reserved)
+            host->transcript.error("create panel \"" + text + "\": the second argument must be null");
         const std::string &refused = host->options.failPanelPrefix;
         if (!refused.empty() && text.rfind(refused, 0) == 0)
             return;
@@ -30,59 +42,70 @@ PanelID createPanel(const char *title)
     return created;
 }
 
-void destroyPanel(PanelID id)
+void HOST_CALL destroyPanel(PanelID id)
 {
     withPanel(id, "destroy panel", [](HostState *host, HostPanel *panel) { host->destroyPanel(*panel); });
 }
 
-int openPanel(PanelID id, int flags)
+int HOST_CALL openPanel(PanelID id, int flags)
 {
     int opened = 0;
     withPanel(id, "open panel", [&](HostState *host, HostPanel *panel) {
-        if (flags != PANEL_OPEN_MODAL && flags != PANEL_OPEN_NONBLOCK) {
-            host->transcript.error("open panel \"" + panel->title + "\": unknown flags " + std::to_string(flags));
+        bool blocking = flags & PANEL_OPEN_BLOCKING;
+        if (flags & ~kKnownOpenFlags) {
+            host->transcript.error(named("open panel", *panel) + ": unknown flags " + std::to_string(flags));
             return;
         }
         if (panel->open) {
-            host->transcript.error("open panel \"" + panel->title + "\": already open");
+            host->transcript.error(named("open panel", *panel) + ": already open");
             return;
         }
-        if (flags == PANEL_OPEN_MODAL && !host->ui.onUiThread()) {
-            host->transcript.error("open panel \"" + panel->title + "\": modal open outside the activation");
+        if (blocking && !host->ui.onUiThread()) {
+            host->transcript.error(named("open panel", *panel) + ": blocking open outside the activation");
             return;
         }
         host->openPanel(*panel);
         opened = 1;
-        if (flags == PANEL_OPEN_MODAL)
+        if (blocking)
             host->runModalLoop(panel);
     });
     return opened;
 }
 
-int processEvents(PanelID id, int flags)
+// Flags 1 wait for one user action and run it, 2 run what is pending (the
+// user acts only while the host waits, so nothing is), 3 run until the panel
+// closes.  Gives 1 while the panel stays open, 0 once it has closed.
+int HOST_CALL handlePanel(PanelID id, int flags)
 {
-    int processed = 0;
-    withPanel(id, "process events", [&](HostState *host, HostPanel *panel) {
-        if (flags != PANEL_PROCESS_EVENTS) {
-            host->transcript.error("process events \"" + panel->title + "\": unknown flags " + std::to_string(flags));
+    int open = 0;
+    withPanel(id, "handle panel", [&](HostState *host, HostPanel *panel) {
+        if (flags != PANEL_EVENTS_BLOCKING && flags != PANEL_EVENTS_ALL && flags != PANEL_EVENTS_UNTIL_CLOSED) {
+            host->transcript.error(named("handle panel", *panel) + ": unknown flags " + std::to_string(flags));
             return;
         }
-        if (!panel->open || !host->ui.onUiThread()) {
-            host->transcript.error("process events \"" + panel->title + "\": panel not open on the UI thread");
+        if (!panel->open) {
+            host->transcript.error(named("handle panel", *panel) + ": the panel is not open");
             return;
         }
-        host->runModalLoop(panel);
-        processed = 1;
+        if ((flags & PANEL_EVENTS_BLOCKING) && !host->ui.onUiThread()) {
+            host->transcript.error(named("handle panel", *panel) + ": waiting outside the activation");
+            return;
+        }
+        if (flags == PANEL_EVENTS_UNTIL_CLOSED)
+            host->runModalLoop(panel);
+        else if (flags == PANEL_EVENTS_BLOCKING)
+            host->handleOneAction();
+        open = host->isLive(panel) && panel->open ? 1 : 0;
     });
-    return processed;
+    return open;
 }
 
-void closePanel(PanelID id)
+void HOST_CALL closePanel(PanelID id)
 {
     withPanel(id, "close panel", [](HostState *host, HostPanel *panel) { host->closePanel(*panel); });
 }
 
-void drawPanel(PanelID id, int)
+void HOST_CALL drawPanel(PanelID id, int)
 {
     withPanel(id, "draw panel", [](HostState *host, HostPanel *panel) {
         if (panel->open && !panel->drawingNow)
@@ -90,101 +113,41 @@ void drawPanel(PanelID id, int)
     });
 }
 
-template <typename Function>
-Function functionFrom(void *value)
+// The control after `after` in the panel's creation order; the first for null.
+ControlID HOST_CALL nextControl(PanelID id, ControlID after)
 {
-    return reinterpret_cast<Function>(*static_cast<void **>(value));
-}
-
-void getPanel(PanelID id, int attribute, void *value)
-{
-    withPanel(id, "panel get", [&](HostState *host, HostPanel *panel) {
-        if (!value) {
-            host->transcript.error("panel get \"" + panel->title + "\": null value");
+    ControlID next = nullptr;
+    withPanel(id, "next control", [&](HostState *host, HostPanel *panel) {
+        auto &controls = panel->controls;
+        if (!after) {
+            next = controls.empty() ? nullptr : &controls.front()->record;
             return;
         }
-        int *number = static_cast<int *>(value);
-        void **pointer = static_cast<void **>(value);
-        switch (attribute) {
-        case PAN_X:
-            *number = panel->x.value_or((host->options.screenWidth - panelWidth(*panel, host->font)) / 2);
-            break;
-        case PAN_Y:
-            *number = panel->y.value_or((host->options.screenHeight - panelHeight(*panel, host->font)) / 2);
-            break;
-        case PAN_W:
-            *number = panelWidth(*panel, host->font);
-            break;
-        case PAN_H:
-            *number = panelHeight(*panel, host->font);
-            break;
-        case PAN_USER_DATA:
-            *pointer = panel->userData;
-            break;
-        case PAN_USER_DRAW:
-            *pointer = reinterpret_cast<void *>(panel->userDraw);
-            break;
-        case PAN_USER_OPEN:
-            *pointer = reinterpret_cast<void *>(panel->userOpen);
-            break;
-        case PAN_USER_KEYS:
-            *pointer = reinterpret_cast<void *>(panel->userKeys);
-            break;
-        default:
-            host->transcript.error("panel get \"" + panel->title + "\": unknown attribute " + std::to_string(attribute));
-        }
-    });
-}
-
-void setPanel(PanelID id, int attribute, void *value)
-{
-    withPanel(id, "panel set", [&](HostState *host, HostPanel *panel) {
-        if (!value) {
-            host->transcript.error("panel set \"" + panel->title + "\": null value");
+        HostControl *control = host->checkControl(after, "next control");
+        if (!control)
+            return;
+        if (control->panel != panel) {
+            host->transcript.error(named("next control", *panel) + ": the control belongs to \"" +
+                                   control->panel->title + "\"");
             return;
         }
-        int number = *static_cast<int *>(value);
-        switch (attribute) {
-        case PAN_X:
-            panel->x = number;
-            break;
-        case PAN_Y:
-            panel->y = number;
-            break;
-        case PAN_W:
-            panel->w = number;
-            break;
-        case PAN_H:
-            panel->h = number;
-            break;
-        case PAN_USER_DATA:
-            panel->userData = *static_cast<void **>(value);
-            break;
-        case PAN_USER_DRAW:
-            panel->userDraw = functionFrom<PanelDrawFunc>(value);
-            break;
-        case PAN_USER_OPEN:
-            panel->userOpen = functionFrom<PanelOpenFunc>(value);
-            break;
-        case PAN_USER_KEYS:
-            panel->userKeys = functionFrom<PanelKeysFunc>(value);
-            break;
-        default:
-            host->transcript.error("panel set \"" + panel->title + "\": unknown attribute " + std::to_string(attribute));
-        }
+        auto at = std::find_if(controls.begin(), controls.end(),
+                               [control](const auto &owned) { return owned.get() == control; });
+        if (at != controls.end() && ++at != controls.end())
+            next = &(*at)->record;
     });
+    return next;
 }
-
-const PanelServices kPanelServices = {
-    &createPanel, &destroyPanel, &openPanel, &processEvents, &closePanel, &drawPanel, &getPanel, &setPanel,
-    &addControl,  &drawControl,  &getControl, &setControl, drawServicesTable(),
-};
 
 }  // namespace
 
-const PanelServices *panelServicesTable()
+PanelServices panelServicesTable()
 {
-    return &kPanelServices;
+    return {&createPanel, &destroyPanel, &openPanel, &handlePanel, &drawPanel, &closePanel, &getPanel,
+            &setPanel,    &addControl,   &nextControl,
+            nullptr,  // drawFuncs: the host's own copy of the drawing table
+            nullptr,  // userData and globalFun belong to the plug-in
+            nullptr};
 }
 
 }  // namespace layoutsim

@@ -1,7 +1,10 @@
 #include "layoutsim/script.h"
 
 #include <cctype>
+#include <map>
 #include <optional>
+
+#include "key_codes.h"
 
 namespace layoutsim {
 
@@ -131,16 +134,23 @@ bool ScriptRunner::execute(const std::string &rawLine)
         return command == "choose" ? host_.choose(*control, *number) : host_.select(*control, *number);
     }
     if (command == "key") {
-        std::optional<int> code = reader.integer();
+        std::optional<std::string> word = reader.word();
+        std::optional<unsigned short> code = word ? keyCodeOf(*word) : std::nullopt;
         return code && reader.atEnd() ? host_.key(*code) : malformed("key CODE");
     }
     if (command == "close")
         return reader.atEnd() ? host_.close() : malformed("close");
     if (command == "answer") {
+        static const std::map<std::string, Answer> kAnswers = {{"ok", Answer::Ok},
+                                                               {"cancel", Answer::Cancel},
+                                                               {"yes", Answer::Yes},
+                                                               {"no", Answer::No},
+                                                               {"all", Answer::YesToAll}};
         std::optional<std::string> choice = reader.word();
-        if (!choice || (*choice != "ok" && *choice != "cancel") || !reader.atEnd())
-            return malformed("answer ok|cancel");
-        host_.answer(*choice == "ok");
+        auto answer = choice ? kAnswers.find(*choice) : kAnswers.end();
+        if (answer == kAnswers.end() || !reader.atEnd())
+            return malformed("answer ok|cancel|yes|no|all");
+        host_.answer(answer->second);
         return true;
     }
     if (command == "setenv") {

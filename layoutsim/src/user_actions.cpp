@@ -84,7 +84,7 @@ void refuse(HostState &host, const std::string &action, const std::string &refer
 void fire(HostControl &control)
 {
     if (control.event)
-        control.event(&control, control.userData);
+        control.event(&control.record, control.userData);
 }
 
 }  // namespace
@@ -213,7 +213,7 @@ bool Host::select(const std::string &reference, int row)
     });
 }
 
-bool Host::key(int code)
+bool Host::key(unsigned short code)
 {
     HostState &host = *state_;
     return act(host, [&]() -> Acceptance {
@@ -258,9 +258,9 @@ bool Host::movePanel(int x, int y)
     });
 }
 
-void Host::answer(bool ok)
+void Host::answer(Answer answer)
 {
-    state_->answers.push_back(ok);
+    state_->answers.push_back(answer);
 }
 
 bool Host::setEnv(const std::string &name, const std::string &value)

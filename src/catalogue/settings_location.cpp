@@ -7,14 +7,14 @@ void LoadSettingsAtBuild(PluginState &)
 
 void RunManagerPanel(PluginState &state)
 {
-    state.PanelServices->open(state.MainPanel, PANEL_OPEN_MODAL);
+    state.PanelServices->open(state.MainPanel, PANEL_OPEN_BLOCKING);
 }
 
-void ApplyConfigFrom(ControlID, void *)
+void HOST_CALL ApplyConfigFrom(ControlID, void *)
 {
     PluginState *state = ActiveState;
     if (!state)
         return;
     const bool local = GetControlInt(*state, state->ConfigFrom, CTL_VALUE) == 0;
-    DrawControl(*state, state->SharedConfigPath, local ? DRAW_GHOST : DRAW_NORMAL);
+    DrawControl(*state, state->SharedConfigPath, local ? DRAW_GHOST : DRAW_RENDER);
 }

@@ -15,6 +15,6 @@ void RunManagerPanel(PluginState &state);
 
 // The "Config From" handler: "Shared Config Path" is usable only when the
 // catalogue comes from the shared file.
-void ApplyConfigFrom(ControlID control, void *userData);
+void HOST_CALL ApplyConfigFrom(ControlID control, void *userData);
 
 #endif

@@ -28,12 +28,12 @@ template <class Work> int RunActivation(int version, HostLookupFunc lookup, void
 
 } // namespace
 
-int ManagerActivate(int version, HostLookupFunc lookup, void *local, void *)
+int HOST_CALL ManagerActivate(int version, HostLookupFunc lookup, void *local, void *)
 {
     return RunActivation(version, lookup, local, [](PluginState &state) { RunManagerPanel(state); });
 }
 
-int QuickSwitchActivate(int version, HostLookupFunc lookup, void *local, void *)
+int HOST_CALL QuickSwitchActivate(int version, HostLookupFunc lookup, void *local, void *)
 {
     return RunActivation(version, lookup, local, [](PluginState &state) {
         SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, state.QuickIndex);

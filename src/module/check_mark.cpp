@@ -1,6 +1,6 @@
 #include "module/check_mark.h"
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 const char CheckMarkImage[] = "\003(i:MIMG_CHECKMARK)";
 const char CheckMarkWord[] = "Yes";

@@ -13,60 +13,64 @@ const char *HostDirectory(const HostServices &host, const char *kind)
     return host.DirectoryInfo ? host.DirectoryInfo(kind) : nullptr;
 }
 
-int GetControlInt(const HostServices &host, ControlID control, int attribute)
+int GetControlInt(const HostServices &, ControlID control, int attribute)
 {
-    if (!host.PanelServices || !control)
+    if (!control)
         return 0;
     ValueRecord value{};
     value.integer.type = VALUE_INTEGER;
-    host.PanelServices->getControl(control, attribute, &value);
+    control->get(control, attribute, &value);
     return value.integer.value;
 }
 
-void SetControlInt(const HostServices &host, ControlID control, int attribute, int value)
+void SetControlInt(const HostServices &, ControlID control, int attribute, int value)
 {
-    if (!host.PanelServices || !control)
+    if (!control)
         return;
     ValueRecord record{};
-    record.integer = {VALUE_INTEGER, value};
-    host.PanelServices->setControl(control, attribute, &record);
+    record.integer.type = VALUE_INTEGER;
+    record.integer.value = value;
+    control->set(control, attribute, &record);
 }
 
-void SetControlPointer(const HostServices &host, ControlID control, int attribute, void *pointer)
+void SetControlPointer(const HostServices &, ControlID control, int attribute, void *pointer)
 {
-    if (!host.PanelServices || !control)
+    if (!control)
         return;
+    // The host reads callbacks and user data from the pointer member whatever
+    // the type says; hosts of this era expect the integer type there.
     ValueRecord record{};
-    record.pointer = {VALUE_POINTER, pointer};
-    host.PanelServices->setControl(control, attribute, &record);
+    record.pointer.type = VALUE_INTEGER;
+    record.pointer.pointer = pointer;
+    control->set(control, attribute, &record);
 }
 
-std::string GetControlText(const HostServices &host, ControlID control)
+std::string GetControlText(const HostServices &, ControlID control)
 {
-    if (!host.PanelServices || !control)
+    if (!control)
         return {};
     char buffer[TextBufferSize] = {};
     ValueRecord record{};
-    record.text = {VALUE_TEXT, buffer, static_cast<int>(TextBufferSize)};
-    host.PanelServices->getControl(control, CTL_VALUE, &record);
+    record.string = {VALUE_STRING, buffer, static_cast<int>(TextBufferSize)};
+    control->get(control, CTL_VALUE, &record);
     buffer[TextBufferSize - 1] = '\0';
     return buffer;
 }
 
-void SetControlText(const HostServices &host, ControlID control, const char *text)
+void SetControlText(const HostServices &, ControlID control, const char *text)
 {
-    if (!host.PanelServices || !control)
+    if (!control)
         return;
     ValueRecord record{};
     const char *value = text ? text : "";
-    record.text = {VALUE_TEXT, const_cast<char *>(value), static_cast<int>(std::strlen(value)) + 1};
-    host.PanelServices->setControl(control, CTL_VALUE, &record);
+    record.string = {VALUE_STRING, const_cast<char *>(value), static_cast<int>(std::strlen(value)) + 1};
+    control->set(control, CTL_VALUE, &record);
 }
 
-void DrawControl(const HostServices &host, ControlID control, int mode)
+void DrawControl(const HostServices &, ControlID control, int mode)
 {
-    if (host.PanelServices && control)
-        host.PanelServices->drawControl(control, mode);
+    if (control)
+        control->draw(control, mode);
 }
 
 void MoveControl(const HostServices &host, ControlID control, int x, int y)
@@ -91,11 +95,12 @@ void SetPanelInt(const HostServices &host, PanelID panel, int attribute, int val
 
 void SetPanelPointer(const HostServices &host, PanelID panel, int attribute, void *pointer)
 {
+    // Pointer attributes travel as the argument itself, not through it.
     if (host.PanelServices && panel)
-        host.PanelServices->set(panel, attribute, &pointer);
+        host.PanelServices->set(panel, attribute, pointer);
 }
 
 const DrawServices *Drawing(const HostServices &host)
 {
-    return host.PanelServices ? host.PanelServices->drawing : nullptr;
+    return host.PanelServices ? host.PanelServices->drawFuncs : nullptr;
 }

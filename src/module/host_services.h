@@ -4,7 +4,7 @@
 #ifndef DIRVANE_HOST_SERVICES_H
 #define DIRVANE_HOST_SERVICES_H
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 #include "module/text_buffer.h"
 
 #include <string>
@@ -14,7 +14,7 @@ struct HostServices {
     LayoutGeneric *GenericCommand = nullptr;
     const MessageServices *Messages = nullptr;
     DirectoryInfoFunc DirectoryInfo = nullptr;
-    const ::PanelServices *PanelServices = nullptr;
+    ::PanelServices *PanelServices = nullptr;
 };
 
 // Error message box of the host; line2 may be null.

@@ -1,18 +1,18 @@
 // The record Layout reads when it loads the module, and the two servers.
 #include "module/activation.h"
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 #include <cstdint>
 
 namespace {
 
 // Any constant non-null value will do: the servers never look at it.
-void *Startup()
+void *HOST_CALL Startup()
 {
     return reinterpret_cast<void *>(static_cast<std::uintptr_t>(4));
 }
 
-void Shutdown(void *)
+void HOST_CALL Shutdown(void *)
 {
 }
 

@@ -12,7 +12,7 @@ PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand)
     GenericCommand = genericCommand;
     Messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, 0));
     DirectoryInfo = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, 0));
-    PanelServices = static_cast<const ::PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
+    PanelServices = static_cast<::PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
     const auto productWord = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(lookup(HOST_PRODUCT_GLOBAL, 0)));
     CheckMarkText = ChooseCheckMarkText(productWord);
     ActiveState = this;
@@ -38,5 +38,5 @@ PluginState::~PluginState()
 
 bool PluginState::HasHostServices() const
 {
-    return Messages && DirectoryInfo && PanelServices && PanelServices->drawing;
+    return Messages && DirectoryInfo && PanelServices && PanelServices->drawFuncs;
 }

@@ -30,7 +30,7 @@ std::int32_t FindEntryFor(const PtrArray &entries, const char *directory)
 
 } // namespace
 
-void SelectCurrentEntry(ControlID, void *userData)
+void HOST_CALL SelectCurrentEntry(ControlID, void *userData)
 {
     PluginState *state = ActiveState;
     if (!state)

@@ -1,7 +1,7 @@
 #ifndef DIRVANE_SELECT_CURRENT_ENTRY_H
 #define DIRVANE_SELECT_CURRENT_ENTRY_H
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 #include <cstdint>
 
@@ -12,6 +12,6 @@ void *const DisplayOnly = reinterpret_cast<void *>(static_cast<std::intptr_t>(-1
 // The "Select" handler: finds the first entry whose directory is Layout's
 // content directory (ignoring case), shows its name in "Current Content"
 // and, unless asked for display only, selects it in the list.
-void SelectCurrentEntry(ControlID control, void *userData);
+void HOST_CALL SelectCurrentEntry(ControlID control, void *userData);
 
 #endif

@@ -11,6 +11,7 @@
 using layoutsim_test::HostTest;
 using layoutsim_test::PluginSide;
 using layoutsim_test::plugin;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -18,15 +19,15 @@ PanelID g_panel = nullptr;
 ControlID g_canvas = nullptr;
 std::string g_status = "Welcome";
 
-void drawStatus(ControlID canvas, void *, int)
+void HOST_CALL drawStatus(ControlID canvas, void *, int)
 {
     int x = plugin().get(canvas, CTL_HOT_X), y = plugin().get(canvas, CTL_HOT_Y);
     int w = plugin().get(canvas, CTL_HOT_W), h = plugin().get(canvas, CTL_HOT_H);
-    plugin().panels->drawing->rgbBox(g_panel, 175, 0, 0, x, y + 1, w, h - 2);
-    plugin().panels->drawing->text(g_panel, g_status.c_str(), COLOUR_TEXT_YELLOW, x + 3, y + 2);
+    plugin().panels->drawFuncs->drawRGBBox(g_panel, 175, 0, 0, x, y + 1, w, h - 2);
+    plugin().panels->drawFuncs->drawText(g_panel, g_status.c_str(), COLOUR_TEXT_YELLOW, x + 3, y + 2);
 }
 
-void setStatus(ControlID, void *)
+void HOST_CALL setStatus(ControlID, void *)
 {
     g_status = "Dir \"C:\\x\" set";
     drawStatus(g_canvas, nullptr, DRAW_REFRESH);
@@ -35,16 +36,16 @@ void setStatus(ControlID, void *)
 int buildPanel(PluginSide &p)
 {
     g_status = "Welcome";
-    g_panel = p.panels->create("Drawing");
+    g_panel = p.create("Drawing");
     p.onEvent(p.addButton(g_panel, "Set"), setStatus);
     ControlDesc area{};
     area.area = {DESC_AREA, 200, 0};
     g_canvas = p.add(g_panel, "CanvasControl", area, "");
     p.setPointer(g_canvas, CTL_USER_DRAW, (void *)drawStatus);
     p.panelSetPointer(g_panel, PAN_USER_DRAW, (void *)+[](PanelID panel, void *, int) {
-        plugin().panels->drawing->rgbBox(panel, 0, 0, 0, 0, 50, 100, 1);
+        plugin().panels->drawFuncs->drawRGBBox(panel, 0, 0, 0, 0, 50, 100, 1);
     });
-    p.panels->open(g_panel, PANEL_OPEN_MODAL);
+    p.panels->open(g_panel, PANEL_OPEN_BLOCKING);
     return 0;
 }
 
@@ -87,7 +88,7 @@ TEST_F(HostTest, ShowListsThePanelItsControlsListsAndCanvases)
 TEST_F(HostTest, ShowWritesListRowsAsTheHostDrawsThem)
 {
     start([](PluginSide &p) {
-        PanelID panel = p.panels->create("List");
+        PanelID panel = p.create("List");
         ControlDesc list{};
         list.multiList = {DESC_MULTI_LIST, 200, 3, 0, [](void *) { return 2; },
                           [](void *, int row, int column) {
@@ -96,7 +97,7 @@ TEST_F(HostTest, ShowWritesListRowsAsTheHostDrawsThem)
                           },
                           [](void *, int column) { return column < 2 ? 60 : 0; }};
         p.add(panel, "MultiListBoxControl", list, "Dirs");
-        p.panels->open(panel, PANEL_OPEN_MODAL);
+        p.panels->open(panel, PANEL_OPEN_BLOCKING);
         return 0;
     });
     EXPECT_EQ(host->show(), "panel \"List\" x=684 y=550 w=232 h=100\n"
@@ -108,6 +109,89 @@ TEST_F(HostTest, ShowWritesListRowsAsTheHostDrawsThem)
     ASSERT_TRUE(view);
     EXPECT_EQ(view->header, (std::vector<std::string>{"SKP", "At"}));
     EXPECT_EQ(view->rows.size(), 2u);
+}
+
+// One call of each drawing entry, inside a 200 x 110 canvas at (4, 0).
+void HOST_CALL drawEveryEntry(ControlID, void *, int)
+{
+    const DrawServices &d = *plugin().panels->drawFuncs;
+    d.drawPixel(g_panel, COLOUR_HIGHLIGHT, 10, 5);
+    d.drawRGBPixel(g_panel, 10, 20, 30, 11, 5);
+    d.drawPixel(g_panel, PACKED_RGB(10, 20, 30), 12, 5);
+    d.drawLine(g_panel, PACKED_RGB(200, 0, 0), 10, 10, 50, 10);
+    d.drawBox(g_panel, COLOUR_BLACK, 10, 20, 30, 10);
+    d.drawRGBBox(g_panel, 0, 0, 255, 50, 20, 30, 10);
+    d.drawBox(g_panel, COLOUR_INVERT, 50, 20, 10, 10);
+    d.drawBorder(g_panel, 1, 10, 40, 60, 20);
+    d.drawBorder(g_panel, 0, 10, 70, 100, 0);
+    d.drawText(g_panel, "Hi", PACKED_RGB(0, 128, 0), 10, 80);
+}
+
+TEST_F(HostTest, EveryDrawingEntryIsRecordedAndPainted)
+{
+    start([](PluginSide &p) {
+        g_panel = p.create("Paint");
+        ControlDesc area{};
+        area.area = {DESC_AREA, 200, 110};
+        p.setPointer(p.add(g_panel, "CanvasControl", area, ""), CTL_USER_DRAW, (void *)drawEveryEntry);
+        p.panels->open(g_panel, PANEL_OPEN_BLOCKING);
+        return 0;
+    });
+    EXPECT_THAT(host->show(), HasSubstr("  box 0,0,0 10,20 30x10\n"
+                                        "  box 0,0,255 50,20 30x10\n"
+                                        "  box -1,-1,-1 50,20 10x10\n"
+                                        "  pixel 236,236,236 10,5\n"
+                                        "  pixel 10,20,30 11,5\n"
+                                        "  pixel 10,20,30 12,5\n"
+                                        "  line 200,0,0 10,10 50,10\n"
+                                        "  border 1 10,40 60x20\n"
+                                        "  border 0 10,70 100x0\n"
+                                        "  text 16777344 10,80 \"Hi\"\n"));
+    using layoutsim::Colour;
+    const Colour highlight{236, 236, 236}, shadow{100, 100, 100};
+    struct Case {
+        int x, y;
+        Colour colour;
+        const char *what;
+    } cases[] = {
+        {10, 5, highlight, "palette pixel"},      {11, 5, {10, 20, 30}, "RGB pixel"},
+        {12, 5, {10, 20, 30}, "packed pixel"},    {30, 10, {200, 0, 0}, "line"},
+        {20, 25, {0, 0, 0}, "palette box"},       {70, 25, {0, 0, 255}, "RGB box"},
+        {55, 25, {255, 255, 0}, "inverted box"},  {10, 40, shadow, "sunken border, top left"},
+        {69, 59, highlight, "sunken border, bottom right"}, {50, 70, shadow, "groove, upper line"},
+        {50, 71, highlight, "groove, lower line"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(host->colourAt(c.x, c.y), c.colour) << c.what;
+    // The text's edges blend into the grey background; green shows where it covers.
+    bool textPainted = false;
+    for (int y = 80; y < 96; ++y)
+        for (int x = 10; x < 30; ++x)
+            if (std::optional<Colour> colour = host->colourAt(x, y))
+                textPainted = textPainted || (colour->g > colour->r + 40 && colour->r == colour->b);
+    EXPECT_TRUE(textPainted);
+    EXPECT_FALSE(host->failed());
+}
+
+TEST_F(HostTest, TextWidthAndDisplayMetricsFollowTheFontAndTheScreen)
+{
+    layoutsim::HostOptions options;
+    options.screenWidth = 1280;
+    options.screenHeight = 1024;
+    start([](PluginSide &p) {
+        PanelID panel = p.create("Metrics");
+        int width = p.panels->drawFuncs->textWidth(panel, "Hi");
+        EXPECT_GT(width, 0);
+        EXPECT_EQ(p.panels->drawFuncs->textWidth(panel, "HiHi"), 2 * width);
+        const DisplayMetrics &metrics = *p.panels->drawFuncs->dispMetrics();
+        EXPECT_EQ((std::vector<int>{metrics.width, metrics.height, metrics.pixelX, metrics.pixelY,
+                                    metrics.maxColours, metrics.depth, metrics.textHeight}),
+                  (std::vector<int>{1280, 1024, 1, 1, 1 << 24, 24, 15}));
+        EXPECT_GT(metrics.textAscent, 0);
+        EXPECT_LT(metrics.textAscent, metrics.textHeight);
+        return 0;
+    }, options);
+    EXPECT_FALSE(host->failed());
 }
 
 // Reads a PNG's size from its header; false when it is no PNG.

@@ -7,13 +7,13 @@ namespace {
 PluginSide g_plugin;
 ServerBody g_body;
 
-int activate(int version, HostLookupFunc lookup, void *local, void *)
+int HOST_CALL activate(int version, HostLookupFunc lookup, void *local, void *)
 {
     g_plugin = PluginSide{};
     g_plugin.version = version;
     g_plugin.lookup = lookup;
     g_plugin.generic = static_cast<LayoutGeneric *>(local);
-    g_plugin.panels = static_cast<const PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
+    g_plugin.panels = static_cast<PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
     g_plugin.messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, 0));
     g_plugin.directory = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, 0));
     return g_body ? g_body(g_plugin) : 0;
@@ -44,31 +44,53 @@ ControlID PluginSide::addButton(PanelID panel, const char *label, int width, int
 ControlID PluginSide::addText(PanelID panel, const char *type, const char *label, int characters) const
 {
     ControlDesc desc{};
-    desc.text = {DESC_TEXT, characters};
+    desc.string = {DESC_STRING, characters};
     return add(panel, type, desc, label);
+}
+
+namespace {
+
+// Control calls go through the record's own functions, as a plug-in makes
+// them; a missing control fails the test instead of crashing it.
+bool present(ControlID control)
+{
+    if (!control)
+        ADD_FAILURE() << "a control call without a control";
+    return control != nullptr;
+}
+
+}  // namespace
+
+void PluginSide::draw(ControlID control, int mode) const
+{
+    if (present(control))
+        control->draw(control, mode);
 }
 
 int PluginSide::get(ControlID control, int attribute) const
 {
     ValueRecord value{};
-    value.integer = {VALUE_INTEGER, -12345};
-    panels->getControl(control, attribute, &value);
+    value.integer = {VALUE_INTEGER, -12345, 0};
+    if (present(control))
+        control->get(control, attribute, &value);
     return value.integer.value;
 }
 
 void PluginSide::set(ControlID control, int attribute, int number) const
 {
     ValueRecord value{};
-    value.integer = {VALUE_INTEGER, number};
-    panels->setControl(control, attribute, &value);
+    value.integer = {VALUE_INTEGER, number, 0};
+    if (present(control))
+        control->set(control, attribute, &value);
 }
 
 std::string PluginSide::text(ControlID control, int bufferLength) const
 {
     std::string buffer(static_cast<std::size_t>(bufferLength) + 8, '#');
     ValueRecord value{};
-    value.text = {VALUE_TEXT, buffer.data(), bufferLength};
-    panels->getControl(control, CTL_VALUE, &value);
+    value.string = {VALUE_STRING, buffer.data(), bufferLength};
+    if (present(control))
+        control->get(control, CTL_VALUE, &value);
     return buffer.c_str();
 }
 
@@ -76,15 +98,27 @@ void PluginSide::setText(ControlID control, const std::string &text) const
 {
     std::string buffer = text;
     ValueRecord value{};
-    value.text = {VALUE_TEXT, buffer.data(), static_cast<int>(buffer.size()) + 1};
-    panels->setControl(control, CTL_VALUE, &value);
+    value.string = {VALUE_STRING, buffer.data(), static_cast<int>(buffer.size()) + 1};
+    if (present(control))
+        control->set(control, CTL_VALUE, &value);
+}
+
+void *PluginSide::pointer(ControlID control, int attribute) const
+{
+    ValueRecord value{};
+    value.pointer = {VALUE_INTEGER, nullptr};
+    if (present(control))
+        control->get(control, attribute, &value);
+    return value.pointer.pointer;
 }
 
 void PluginSide::setPointer(ControlID control, int attribute, void *pointer) const
 {
+    // Hosts of this era expect the integer type on pointer values.
     ValueRecord value{};
-    value.pointer = {VALUE_POINTER, pointer};
-    panels->setControl(control, attribute, &value);
+    value.pointer = {VALUE_INTEGER, pointer};
+    if (present(control))
+        control->set(control, attribute, &value);
 }
 
 int PluginSide::panelGet(PanelID panel, int attribute) const
@@ -97,11 +131,6 @@ int PluginSide::panelGet(PanelID panel, int attribute) const
 void PluginSide::panelSet(PanelID panel, int attribute, int value) const
 {
     panels->set(panel, attribute, &value);
-}
-
-void PluginSide::panelSetPointer(PanelID panel, int attribute, void *pointer) const
-{
-    panels->set(panel, attribute, &pointer);
 }
 
 layoutsim::Host &HostTest::makeHost(layoutsim::HostOptions options)

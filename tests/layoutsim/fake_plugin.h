@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "host_interface.h"
+#include "layout/host_interface.h"
 #include "layoutsim/host.h"
 
 namespace layoutsim_test {
@@ -21,23 +21,29 @@ struct PluginSide {
     int version = 0;
     HostLookupFunc lookup = nullptr;
     LayoutGeneric *generic = nullptr;
-    const PanelServices *panels = nullptr;
+    PanelServices *panels = nullptr;
     const MessageServices *messages = nullptr;
     DirectoryInfoFunc directory = nullptr;
 
     // Panel and control calls.
+    PanelID create(const char *title) const { return panels->create(title, nullptr); }
     ControlID add(PanelID panel, const char *type, ControlDesc desc, const char *label) const;
     ControlID addButton(PanelID panel, const char *label, int width = 80, int height = 0) const;
     ControlID addText(PanelID panel, const char *type, const char *label, int characters) const;
+    void draw(ControlID control, int mode) const;
     int get(ControlID control, int attribute) const;
     void set(ControlID control, int attribute, int value) const;
     std::string text(ControlID control, int bufferLength = 512) const;
     void setText(ControlID control, const std::string &text) const;
+    void *pointer(ControlID control, int attribute) const;
     void setPointer(ControlID control, int attribute, void *pointer) const;
-    void onEvent(ControlID control, ControlEventFunc event) const { setPointer(control, CTL_EVENT, (void *)event); }
+    void onEvent(ControlID control, ControlEventFunc event) const
+    {
+        setPointer(control, CTL_USER_EVENT, (void *)event);
+    }
     int panelGet(PanelID panel, int attribute) const;
     void panelSet(PanelID panel, int attribute, int value) const;
-    void panelSetPointer(PanelID panel, int attribute, void *pointer) const;
+    void panelSetPointer(PanelID panel, int attribute, void *pointer) const { panels->set(panel, attribute, pointer); }
 };
 
 // The body of the one server, "Test_Server"; its result is the activation's.

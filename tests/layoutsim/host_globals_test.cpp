@@ -89,16 +89,61 @@ TEST_F(HostTest, ContentDirectoryCommandChangesTheContentDirectoryAndEveryComman
                                                 "command: GoToFrame 10", "result: 0"));
 }
 
-TEST_F(HostTest, MessagesShowOneOrTwoLines)
+TEST_F(HostTest, NotesShowTheirKindAndOneOrTwoLines)
 {
     start([](PluginSide &p) {
         p.messages->error("Dirvane Error:  Directory doesn't exist", "C:\\Nowhere");
         p.messages->error("Only one line", nullptr);
+        p.messages->info("Switched", "C:\\Content");
+        p.messages->warning("Careful", "");
         return 3;
     });
     host->finishRun();
     EXPECT_THAT(host->transcript(), ElementsAre("message: Dirvane Error:  Directory doesn't exist | C:\\Nowhere",
-                                                "message: Only one line", "result: 3"));
+                                                "message: Only one line", "info: Switched | C:\\Content",
+                                                "warning: Careful", "result: 3"));
+    EXPECT_FALSE(host->failed());
+}
+
+TEST_F(HostTest, EachQuestionBoxMapsTheQueuedAnswersToItsButtons)
+{
+    using layoutsim::Answer;
+    using Box = decltype(&MessageServices::okCancel);
+    struct Case {
+        Box box;
+        Answer answer;
+        int code;
+        const char *button;
+    } cases[] = {
+        {&MessageServices::okCancel, Answer::Yes, 1, "OK"},
+        {&MessageServices::okCancel, Answer::No, 0, "Cancel"},
+        {&MessageServices::yesNo, Answer::Ok, 1, "Yes"},
+        {&MessageServices::yesNo, Answer::No, 0, "No"},
+        {&MessageServices::yesNo, Answer::Cancel, 0, "No"},
+        {&MessageServices::yesNoCancel, Answer::Yes, 2, "Yes"},
+        {&MessageServices::yesNoCancel, Answer::No, 1, "No"},
+        {&MessageServices::yesNoCancel, Answer::Cancel, 0, "Cancel"},
+        {&MessageServices::yesNoCancel, Answer::YesToAll, 2, "Yes"},
+        {&MessageServices::yesNoAll, Answer::YesToAll, 3, "Yes to all"},
+        {&MessageServices::yesNoAll, Answer::Ok, 2, "Yes"},
+        {&MessageServices::yesNoAll, Answer::No, 1, "No"},
+        {&MessageServices::yesNoAll, Answer::Cancel, 0, "Cancel"},
+    };
+    makeHost();
+    for (const Case &c : cases)
+        host->answer(c.answer);
+    std::vector<int> codes;
+    run([&](PluginSide &p) {
+        for (const Case &c : cases)
+            codes.push_back((p.messages->*c.box)("Title", "Line", nullptr));
+        return 0;
+    });
+    ASSERT_EQ(codes.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(codes[i], cases[i].code) << "case " << i;
+        EXPECT_EQ(host->transcript()[i], std::string("question: Title | Line |  -> ") + cases[i].button)
+            << "case " << i;
+    }
     EXPECT_FALSE(host->failed());
 }
 

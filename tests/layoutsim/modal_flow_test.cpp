@@ -16,29 +16,29 @@ DWORD g_eventThread = 0;
 int g_events = 0;
 PanelID g_inner = nullptr;
 
-void countEvent(ControlID, void *)
+void HOST_CALL countEvent(ControlID, void *)
 {
     ++g_events;
     g_eventThread = GetCurrentThreadId();
 }
 
-void reportEvent(ControlID control, void *)
+void HOST_CALL reportEvent(ControlID control, void *)
 {
     plugin().messages->error(("event " + std::to_string(plugin().get(control, CTL_VALUE))).c_str(), nullptr);
 }
 
-void reportText(ControlID control, void *)
+void HOST_CALL reportText(ControlID control, void *)
 {
     plugin().messages->error(("typed " + plugin().text(control)).c_str(), nullptr);
 }
 
-void openInner(ControlID, void *)
+void HOST_CALL openInner(ControlID, void *)
 {
-    PanelID inner = plugin().panels->create("Inner");
+    PanelID inner = plugin().create("Inner");
     g_inner = inner;
     ControlID ok = plugin().addButton(inner, "OK");
     plugin().onEvent(ok, [](ControlID, void *) { plugin().panels->close(g_inner); });
-    plugin().panels->open(inner, PANEL_OPEN_MODAL);
+    plugin().panels->open(inner, PANEL_OPEN_BLOCKING);
     plugin().messages->error("inner returned", nullptr);
     plugin().panels->destroy(inner);
 }
@@ -46,9 +46,9 @@ void openInner(ControlID, void *)
 // A panel with one button, opened modally: returns once the user closed it.
 PanelID runPanelWithButton(PluginSide &p, const char *title, const char *label, ControlEventFunc event)
 {
-    PanelID panel = p.panels->create(title);
+    PanelID panel = p.create(title);
     p.onEvent(p.addButton(panel, label), event);
-    p.panels->open(panel, PANEL_OPEN_MODAL);
+    p.panels->open(panel, PANEL_OPEN_BLOCKING);
     return panel;
 }
 
@@ -106,21 +106,22 @@ TEST_F(ModalFlowTest, NestedModalPanelsReturnInOrder)
 TEST_F(ModalFlowTest, NonBlockingOpenThenEventProcessingWithUserOpenAndKeys)
 {
     start([](PluginSide &p) {
-        PanelID panel = p.panels->create("About");
+        PanelID panel = p.create("About");
         p.panelSet(panel, PAN_W, 300);
         p.panelSet(panel, PAN_H, 200);
         p.panelSetPointer(panel, PAN_USER_OPEN, (void *)+[](PanelID opened, void *) {
             plugin().panelSet(opened, PAN_X, 11);
             plugin().messages->error("opened", nullptr);
         });
-        p.panelSetPointer(panel, PAN_USER_KEYS, (void *)+[](PanelID keyed, void *, int key) {
+        p.panelSetPointer(panel, PAN_USER_KEYS, (void *)+[](PanelID keyed, void *, unsigned short key) {
             plugin().messages->error(("key " + std::to_string(key)).c_str(), nullptr);
-            if (key == 13)
+            if (key == KEY_RETURN)
                 plugin().panels->close(keyed);
+            return 1;
         });
-        EXPECT_EQ(p.panels->open(panel, PANEL_OPEN_NONBLOCK), 1);
+        EXPECT_EQ(p.panels->open(panel, PANEL_OPEN_FRAME | PANEL_OPEN_PASS_ALL_KEYS), 1);
         p.messages->error("open returned", nullptr);
-        p.panels->processEvents(panel, PANEL_PROCESS_EVENTS);
+        EXPECT_EQ(p.panels->handle(panel, PANEL_EVENTS_UNTIL_CLOSED), 0) << "the panel has closed";
         p.messages->error("events done", nullptr);
         p.panels->destroy(panel);
         return 0;
@@ -129,20 +130,90 @@ TEST_F(ModalFlowTest, NonBlockingOpenThenEventProcessingWithUserOpenAndKeys)
     EXPECT_EQ(host->topPanel()->x, 11);
     EXPECT_EQ(host->topPanel()->y, (1200 - 200) / 2) << "a panel nobody placed opens centred";
     EXPECT_TRUE(host->key(65));
-    EXPECT_TRUE(host->key(13));
+    EXPECT_TRUE(host->key(KEY_RETURN));
     EXPECT_TRUE(host->finished());
     host->finishRun();
     EXPECT_THAT(host->transcript(), ElementsAre("panel open: About", "message: opened", "message: open returned",
-                                                "message: key 65", "message: key 13", "panel close: About",
+                                                "message: key 65", "message: key 4130", "panel close: About",
                                                 "message: events done", "result: 0"));
+}
+
+TEST_F(ModalFlowTest, HandleWaitsForOneActionWithFlagOneAndForNoneWithFlagTwo)
+{
+    start([](PluginSide &p) {
+        PanelID panel = p.create("Stepper");
+        p.onEvent(p.addButton(panel, "Count"), countEvent);
+        p.panels->open(panel, 0);
+        EXPECT_EQ(p.panels->handle(panel, PANEL_EVENTS_ALL), 1) << "nothing pending: returns at once";
+        p.messages->error("pending handled", nullptr);
+        while (p.panels->handle(panel, PANEL_EVENTS_BLOCKING))
+            p.messages->error(("events " + std::to_string(g_events)).c_str(), nullptr);
+        p.panels->destroy(panel);
+        return 0;
+    });
+    EXPECT_TRUE(host->click("Count"));
+    EXPECT_TRUE(host->click("Count"));
+    EXPECT_TRUE(host->close());
+    host->finishRun();
+    EXPECT_THAT(host->transcript(), ElementsAre("panel open: Stepper", "message: pending handled",
+                                                "message: events 1", "message: events 2", "panel close: Stepper",
+                                                "result: 0"));
+}
+
+// Reports a panel hook with the panel's user data, its title.
+void reportHook(const char *hook, void *userData)
+{
+    plugin().messages->error((std::string(hook) + " " + static_cast<const char *>(userData)).c_str(), nullptr);
+}
+
+PanelID hookedPanel(const char *title)
+{
+    PluginSide &p = plugin();
+    PanelID panel = p.create(title);
+    p.panelSetPointer(panel, PAN_USER_DATA, const_cast<char *>(title));
+    p.panelSetPointer(panel, PAN_USER_OPEN, (void *)+[](PanelID, void *data) { reportHook("open", data); });
+    p.panelSetPointer(panel, PAN_USER_ACTIVATE, (void *)+[](PanelID, void *data) { reportHook("activate", data); });
+    p.panelSetPointer(panel, PAN_USER_CLOSE, (void *)+[](PanelID, void *data) { reportHook("close", data); });
+    return panel;
+}
+
+TEST_F(ModalFlowTest, OpenActivateAndCloseCallbacksGetThePanelsUserData)
+{
+    start([](PluginSide &p) {
+        PanelID outer = hookedPanel("Outer");
+        void *data = nullptr;
+        p.panels->get(outer, PAN_USER_DATA, &data);
+        EXPECT_STREQ(static_cast<const char *>(data), "Outer") << "get writes the pointer through a void **";
+        p.onEvent(p.addButton(outer, "Open"), [](ControlID, void *) {
+            PanelID inner = hookedPanel("Inner");
+            plugin().onEvent(plugin().addButton(inner, "OK"), [](ControlID control, void *) {
+                plugin().panels->close(static_cast<PanelID>(plugin().pointer(control, CTL_USER_DATA)));
+            });
+            plugin().setPointer(plugin().panels->nextControl(inner, nullptr), CTL_USER_DATA, inner);
+            plugin().panels->open(inner, PANEL_OPEN_BLOCKING);
+            plugin().panels->destroy(inner);
+        });
+        p.panels->open(outer, PANEL_OPEN_BLOCKING);
+        return 0;
+    });
+    EXPECT_TRUE(host->click("Open"));
+    EXPECT_TRUE(host->click("OK"));
+    EXPECT_TRUE(host->close());
+    host->finishRun();
+    EXPECT_FALSE(host->failed());
+    EXPECT_THAT(host->transcript(),
+                ElementsAre("panel open: Outer", "message: open Outer", "message: activate Outer", "panel open: Inner",
+                            "message: open Inner", "message: activate Inner", "panel close: Inner",
+                            "message: close Inner", "message: activate Outer", "panel close: Outer",
+                            "message: close Outer", "result: 0"));
 }
 
 TEST_F(ModalFlowTest, UserActionsChangeValuesAndRunEvents)
 {
     start([](PluginSide &p) {
-        PanelID panel = p.panels->create("Values");
+        PanelID panel = p.create("Values");
         ControlDesc boolean{};
-        boolean.kind = DESC_BOOLEAN;
+        boolean.type = DESC_BOOLEAN;
         p.onEvent(p.add(panel, "BoolButtonControl", boolean, "Modify Dirs"), reportEvent);
         p.onEvent(p.add(panel, "BoolControl", boolean, "Flag"), reportEvent);
         static const char *items[] = {"Specific Dir", "Env Variable", nullptr};
@@ -154,7 +225,7 @@ TEST_F(ModalFlowTest, UserActionsChangeValuesAndRunEvents)
         list.multiList = {DESC_MULTI_LIST, 200, 2, 0, [](void *) { return 5; },
                           [](void *, int, int) { return "cell"; }, [](void *, int c) { return c == 0 ? 100 : 0; }};
         p.onEvent(p.add(panel, "MultiListBoxControl", list, "List"), reportEvent);
-        p.panels->open(panel, PANEL_OPEN_MODAL);
+        p.panels->open(panel, PANEL_OPEN_BLOCKING);
         return 0;
     });
     EXPECT_TRUE(host->click("Modify Dirs"));
@@ -186,16 +257,16 @@ TEST_F(ModalFlowTest, UserActionsChangeValuesAndRunEvents)
 TEST_F(ModalFlowTest, GhostedErasedAndParkedControlsAreNotUsable)
 {
     start([](PluginSide &p) {
-        PanelID panel = p.panels->create("States");
+        PanelID panel = p.create("States");
         ControlID ghosted = p.addButton(panel, "Ghosted");
         ControlID erased = p.addButton(panel, "Erased");
         ControlID parked = p.addButton(panel, "Parked");
         for (ControlID control : {ghosted, erased, parked})
             p.onEvent(control, countEvent);
-        p.panels->drawControl(ghosted, DRAW_GHOST);
-        p.panels->drawControl(erased, DRAW_ERASE);
+        p.draw(ghosted, DRAW_GHOST);
+        p.draw(erased, DRAW_ERASE);
         p.set(parked, CTL_Y, -100);
-        p.panels->open(panel, PANEL_OPEN_MODAL);
+        p.panels->open(panel, PANEL_OPEN_BLOCKING);
         return 0;
     });
     EXPECT_FALSE(host->click("Ghosted"));
@@ -244,8 +315,8 @@ TEST_F(ModalFlowTest, AFailPanelPrefixRefusesMatchingTitles)
     options.failPanelPrefix = "Create";
     bool refused = false, made = false;
     start([&](PluginSide &p) {
-        refused = p.panels->create("Create Content Directory Structure") == nullptr;
-        made = p.panels->create("Dirvane") != nullptr;
+        refused = p.create("Create Content Directory Structure") == nullptr;
+        made = p.create("Dirvane") != nullptr;
         return 0;
     }, options);
     EXPECT_TRUE(refused);
@@ -259,10 +330,10 @@ TEST_F(ModalFlowTest, ActionsWithoutAnOpenPanelAreErrors)
     EXPECT_TRUE(host->finished());
     EXPECT_FALSE(host->click("OK"));
     EXPECT_FALSE(host->close());
-    EXPECT_FALSE(host->key(13));
+    EXPECT_FALSE(host->key(KEY_RETURN));
     EXPECT_TRUE(host->failed());
     EXPECT_THAT(host->transcript(), ElementsAre("error: click \"OK\": no open panel", "error: close: no open panel",
-                                                "error: key 13: no open panel"));
+                                                "error: key 4130: no open panel"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int kNewX = 4, kGap = 4, kRow = 24, kBody = 18, kChar = 7, kBrowse = 2
 TEST_F(HostTest, NewControlsLandOneUnderAnother)
 {
     start([](PluginSide &p) {
-        PanelID panel = p.panels->create("Stack");
+        PanelID panel = p.create("Stack");
         ControlID first = p.addButton(panel, "One");
         ControlID second = p.addText(panel, "EditControl", "Two", 10);
         ControlDesc list{};
@@ -45,12 +45,12 @@ TEST_F(HostTest, SizesLabelWidthsAndHotAreasFollowTheTypeAndTheFont)
         bool labelOutside;  // the label takes room left of the value area
         int valueWidth;     // expected width of the value area
     } cases[] = {
-        {"InfoControl", DESC_TEXT, 30, "Current Content", true, 30 * kChar},
-        {"InfoControl", DESC_TEXT, 43, "", false, 43 * kChar},
-        {"EditControl", DESC_TEXT, 40, "Comment", true, 40 * kChar},
-        {"DirControl", DESC_TEXT, 63, "", false, 63 * kChar + kBrowse},
-        {"LoadControl", DESC_TEXT, 30, "Shared Config Path", true, 30 * kChar + kBrowse},
-        {"SaveButtonControl", DESC_TEXT, 85, "Save Example", false, 85},
+        {"InfoControl", DESC_STRING, 30, "Current Content", true, 30 * kChar},
+        {"InfoControl", DESC_STRING, 43, "", false, 43 * kChar},
+        {"EditControl", DESC_STRING, 40, "Comment", true, 40 * kChar},
+        {"DirControl", DESC_STRING, 63, "", false, 63 * kChar + kBrowse},
+        {"LoadControl", DESC_STRING, 30, "Shared Config Path", true, 30 * kChar + kBrowse},
+        {"SaveButtonControl", DESC_STRING, 85, "Save Example", false, 85},
         {"ButtonControl", DESC_AREA, 68, "Add Current", false, 68},
         {"CanvasControl", DESC_AREA, 380, "", false, 380},
         {"PopupControl", DESC_CHOICE, 100, "Config From", true, 100},
@@ -59,11 +59,12 @@ TEST_F(HostTest, SizesLabelWidthsAndHotAreasFollowTheTypeAndTheFont)
         {"BoolControl", DESC_BOOLEAN, 0, "Mark as Skipto's path", true, 20},
     };
     start([&](PluginSide &p) {
-        PanelID panel = p.panels->create("Sizes");
+        p.panels->globalFun = p.lookup;  // the file controls' requesters need it
+        PanelID panel = p.create("Sizes");
         static const char *items[] = {"Local Settings", "Shared Settings", nullptr};
         for (const Case &c : cases) {
             ControlDesc desc{};
-            desc.kind = c.kind;
+            desc.type = c.kind;
             if (c.kind == DESC_CHOICE)
                 desc.choice = {DESC_CHOICE, items, c.width};
             else if (c.kind == DESC_MULTI_LIST)
@@ -75,7 +76,7 @@ TEST_F(HostTest, SizesLabelWidthsAndHotAreasFollowTheTypeAndTheFont)
                 ADD_FAILURE() << c.type;
                 continue;
             }
-            int label = c.labelOutside ? p.panels->drawing->textWidth(panel, c.label) + kLabelGap : 0;
+            int label = c.labelOutside ? p.panels->drawFuncs->textWidth(panel, c.label) + kLabelGap : 0;
             EXPECT_EQ(p.get(control, CTL_LABEL_WIDTH), label) << c.type << " " << c.label;
             EXPECT_EQ(p.get(control, CTL_W), label + c.valueWidth) << c.type << " " << c.label;
             EXPECT_EQ(p.get(control, CTL_HOT_X), p.get(control, CTL_X) + label) << c.type;
@@ -95,17 +96,17 @@ TEST_F(HostTest, SizesLabelWidthsAndHotAreasFollowTheTypeAndTheFont)
 TEST_F(HostTest, AFittedPanelFollowsItsShownControlsUntilTheSizeIsSet)
 {
     start([](PluginSide &p) {
-        PanelID panel = p.panels->create("Fit");
+        PanelID panel = p.create("Fit");
         ControlID wide = p.addButton(panel, "Wide", 300);
         ControlID parked = p.addButton(panel, "Parked", 900);
         p.set(parked, CTL_X, 4);
         p.set(parked, CTL_Y, -100);
-        p.panels->drawControl(parked, DRAW_ERASE);
+        p.draw(parked, DRAW_ERASE);
         EXPECT_EQ(p.panelGet(panel, PAN_W), kNewX + 300 + kMargin);
         EXPECT_EQ(p.panelGet(panel, PAN_H), kRow + kMargin);
         p.set(wide, CTL_Y, 100);
         EXPECT_EQ(p.panelGet(panel, PAN_H), 100 + kRow + kMargin);
-        p.panels->drawControl(parked, DRAW_NORMAL);  // shown again: it counts
+        p.draw(parked, DRAW_RENDER);  // shown again: it counts
         EXPECT_EQ(p.panelGet(panel, PAN_W), 4 + 900 + kMargin);
         p.panelSet(panel, PAN_W, 250);
         p.panelSet(panel, PAN_H, 77);
@@ -123,7 +124,7 @@ TEST_F(HostTest, ATextReadCopiesAtMostTheBufferLengthLessOne)
         const char *expected;
     } cases[] = {{1, ""}, {2, "C"}, {6, "C:\\LW"}, {7, "C:\\LW\\"}, {64, "C:\\LW\\Content"}, {512, "C:\\LW\\Content"}};
     start([&](PluginSide &p) {
-        PanelID panel = p.panels->create("Texts");
+        PanelID panel = p.create("Texts");
         ControlID field = p.addText(panel, "EditControl", "Path", 20);
         p.setText(field, "C:\\LW\\Content");
         for (const Case &c : cases)
@@ -146,21 +147,21 @@ TEST_F(HostTest, DrawModesFollowTheHostsRules)
         {{}, ControlState::Drawn},
         {{DRAW_GHOST}, ControlState::Ghosted},
         {{DRAW_GHOST, DRAW_REFRESH}, ControlState::Ghosted},
-        {{DRAW_GHOST, DRAW_NORMAL}, ControlState::Drawn},
+        {{DRAW_GHOST, DRAW_RENDER}, ControlState::Drawn},
         {{DRAW_ERASE}, ControlState::Erased},
         {{DRAW_ERASE, DRAW_REFRESH}, ControlState::Erased},
         {{DRAW_ERASE, DRAW_GHOST}, ControlState::Ghosted},
-        {{DRAW_GHOST, DRAW_ERASE, DRAW_NORMAL}, ControlState::Drawn},
+        {{DRAW_GHOST, DRAW_ERASE, DRAW_RENDER}, ControlState::Drawn},
     };
     makeHost();
     run([&](PluginSide &p) {
-        PanelID panel = p.panels->create("Modes");
+        PanelID panel = p.create("Modes");
         for (const Case &c : cases) {
             ControlID control = p.addButton(panel, "B");
             for (int mode : c.modes)
-                p.panels->drawControl(control, mode);
+                p.draw(control, mode);
         }
-        p.panels->open(panel, PANEL_OPEN_MODAL);
+        p.panels->open(panel, PANEL_OPEN_BLOCKING);
         return 0;
     });
     auto panel = host->topPanel();
@@ -173,31 +174,32 @@ TEST_F(HostTest, DrawModesFollowTheHostsRules)
 TEST_F(HostTest, WrongCallsAreReportedNotCrashed)
 {
     start([](PluginSide &p) {
-        PanelID panel = p.panels->create("Wrong");
+        PanelID panel = p.create("Wrong");
         ControlID button = p.addButton(panel, "B");
-        p.panels->drawControl(nullptr, DRAW_NORMAL);
+        button->draw(nullptr, DRAW_RENDER);
         p.set(button, CTL_LABEL_WIDTH, 5);
         p.set(button, 99, 5);
         ValueRecord text{};
         char buffer[8];
-        text.text = {VALUE_TEXT, buffer, sizeof buffer};
-        p.panels->getControl(button, CTL_VALUE, &text);  // a button holds an integer
+        text.string = {VALUE_STRING, buffer, sizeof buffer};
+        button->get(button, CTL_VALUE, &text);  // a button holds an integer
         EXPECT_EQ(p.addText(panel, "NoSuchControl", "X", 5), nullptr);
         EXPECT_EQ(p.addText(panel, "ButtonControl", "X", 5), nullptr);  // wrong descriptor kind
         p.panels->destroy(panel);
-        p.panels->drawControl(button, DRAW_NORMAL);  // gone with its panel
+        p.draw(button, DRAW_RENDER);  // gone with its panel, its record still in reach
         return 0;
     });
     EXPECT_TRUE(host->failed());
     EXPECT_THAT(host->transcript(),
                 ::testing::ElementsAre(
                     "error: draw control: null control",
-                    "error: set control \"B\" of \"Wrong\": attribute 9 is the host's and cannot be set",
+                    "error: set control \"B\" of \"Wrong\": attribute 9 (label width) is the host's and cannot be set",
                     "error: set control \"B\" of \"Wrong\": unknown attribute 99",
-                    "error: get control \"B\" of \"Wrong\": expected an integer value record, got type 1",
+                    "error: get control \"B\" of \"Wrong\": attribute 4 (value): expected an integer value record, got "
+                    "type 1",
                     "error: add control to \"Wrong\": unknown control type \"NoSuchControl\"",
-                    "error: add control \"ButtonControl\" to \"Wrong\": descriptor kind 1, expected 19",
-                    "error: draw control: unknown control handle"));
+                    "error: add control \"ButtonControl\" to \"Wrong\": descriptor type 1, expected 19",
+                    "error: draw control: the control's panel was destroyed"));
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ TEST(LayoutsimProgram, PlaysAScriptAndPrintsTheTranscript)
                            "click \"Ask\"\n"
                            "click \"Nested\"\n"
                            "close\n"
+                           "key return\n"
+                           "key 0x1022\n"
+                           "key 65\n"
                            "show\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_THAT(run.lines, ::testing::IsSupersetOf({"panel open: Sample Panel", "message: Hello | C:\\My Dir\\ ",
@@ -97,6 +100,7 @@ TEST(LayoutsimProgram, PlaysAScriptAndPrintsTheTranscript)
                                                     "question: Confirm | Proceed? | really -> Cancel",
                                                     "message: answered Cancel", "panel open: Inner Panel",
                                                     "panel close: Inner Panel", "message: inner closed",
+                                                    "info: key | 4130", "info: key | 4130", "info: key | 65",
                                                     "#1 EditControl \"Name\" x=4 y=0 w=181 h=24 drawn value=\"C:\\\\My Dir\\\\ \""}));
     ASSERT_GE(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[run.lines.size() - 2], "panel close: Sample Panel") << "closed as a user would";
@@ -119,7 +123,9 @@ TEST(LayoutsimProgram, MalformedAndUnknownCommandsAreErrors)
     } cases[] = {
         {"click Greet\n", "error: malformed command: click Greet (usage: click CONTROL)"},
         {"choose \"Mode\" first\n", "error: malformed command: choose \"Mode\" first (usage: choose CONTROL INDEX)"},
-        {"answer maybe\n", "error: malformed command: answer maybe (usage: answer ok|cancel)"},
+        {"answer maybe\n", "error: malformed command: answer maybe (usage: answer ok|cancel|yes|no|all)"},
+        {"key escape\n", "error: malformed command: key escape (usage: key CODE)"},
+        {"key 0x10000\n", "error: malformed command: key 0x10000 (usage: key CODE)"},
         {"jump \"Greet\"\n", "error: unknown command: jump \"Greet\""},
         {"click \"Ask\"\n", "error: unanswered question: Confirm | Proceed? | really"},
     };

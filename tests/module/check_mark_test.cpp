@@ -1,5 +1,5 @@
 #include "module/check_mark.h"
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Loads the built Dirvane.p the way Layout does and checks what it offers.
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,14 @@ struct MinimalHost {
         messages.push_back(std::string(line1) + (line2 ? std::string(" | ") + line2 : ""));
     }
     static int OkCancel(const char *, const char *, const char *) { return 0; }
-    static inline const MessageServices messageTable{Error, OkCancel};
+    static MessageServices Table()
+    {
+        MessageServices table{};
+        table.error = Error;
+        table.okCancel = OkCancel;
+        return table;
+    }
+    static inline const MessageServices messageTable = Table();
 
     static void *Lookup(const char *name, int)
     {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "host_interface.h"
+#include "layout/host_interface.h"
 #include "layoutsim/views.h"
 
 namespace layoutsim {
@@ -33,6 +33,12 @@ struct HostOptions {
     int screenHeight = 1200;
     std::string fontPath;  // empty = the built-in default font file
 };
+
+// The user's answers to message-box questions, queued in order.  Each box
+// maps them to its own buttons (docs/layoutsim.md has the table): an answer
+// the box has no button for falls to the nearest one, ok to Yes, no to
+// Cancel, all to Yes or OK.
+enum class Answer { Ok, Cancel, Yes, No, YesToAll };
 
 // The product word of a version text "MAJOR.MINOR" (e.g. "6.5"); nullopt if malformed.
 std::optional<uint32_t> productWordOf(const std::string &version);
@@ -69,10 +75,11 @@ public:
     bool type(const std::string &control, const std::string &text);
     bool choose(const std::string &control, int index);
     bool select(const std::string &control, int row);
-    bool key(int code);
+    bool key(unsigned short code);  // for the panel's user-keys callback
     bool close();
     bool movePanel(int x, int y);
-    void answer(bool ok);  // queued for the next question
+    void answer(Answer answer);  // queued for the next question
+    void answer(bool ok) { answer(ok ? Answer::Ok : Answer::Cancel); }
     bool setEnv(const std::string &name, const std::string &value);
     bool unsetEnv(const std::string &name);
 
@@ -88,12 +95,15 @@ public:
     std::optional<ControlView> control(const std::string &reference);  // on the topmost panel
     std::string show();                        // the text of the script's "show"
     bool snapshot(const std::string &pngPath);  // the topmost panel's picture
+    // The colour shown at panel coordinates (x, y) of the topmost panel; nullopt
+    // without an open panel or outside its picture.
+    std::optional<Colour> colourAt(int x, int y);
     bool failed() const;
 
     // The services as a plug-in sees them, for tests that call them directly.
     HostLookupFunc lookup() const;
     LayoutGeneric *generic();
-    const PanelServices *panelServices() const;
+    PanelServices *panelServices();
 
 private:
     std::unique_ptr<HostState> state_;

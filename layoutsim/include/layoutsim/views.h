@@ -13,6 +13,14 @@ enum class ControlState { Drawn, Ghosted, Erased };
 
 const char *controlStateName(ControlState state);
 
+// A colour as the user sees it.
+struct Colour {
+    int r, g, b;
+    bool operator==(const Colour &) const = default;
+};
+
+// Boxes, pixels and lines hold the colour they paint: the RGB the plug-in
+// gave or its palette code's; -1, -1, -1 for "none" and "invert".
 struct DrawnBox {
     int r, g, b;
     int x, y, w, h;
@@ -25,8 +33,21 @@ struct DrawnPixel {
     bool operator==(const DrawnPixel &) const = default;
 };
 
+struct DrawnLine {
+    int r, g, b;
+    int x, y, x2, y2;
+    bool operator==(const DrawnLine &) const = default;
+};
+
+// A bevelled border (indent 0 raised, otherwise sunken); h 0 is a divider groove.
+struct DrawnBorder {
+    int indent;
+    int x, y, w, h;
+    bool operator==(const DrawnBorder &) const = default;
+};
+
 struct DrawnText {
-    int colour;  // the palette code the plug-in gave
+    int colour;  // the colour argument the plug-in gave (palette code or packed RGB)
     int x, y;
     std::string text;
     bool operator==(const DrawnText &) const = default;
@@ -36,6 +57,8 @@ struct DrawnText {
 struct DrawingRecord {
     std::vector<DrawnBox> boxes;
     std::vector<DrawnPixel> pixels;
+    std::vector<DrawnLine> lines;
+    std::vector<DrawnBorder> borders;
     std::vector<DrawnText> texts;
 };
 

@@ -7,7 +7,7 @@ void DrawDivider(PanelID panel, const DrawServices *drawing, int x, int y, int w
     if (!drawing)
         return;
     const int thickness = std::max(height / 3, 1);
-    drawing->rgbBox(panel, 100, 100, 100, x + 1, y - 1, width - 2, thickness);
-    drawing->rgbBox(panel, 0, 0, 0, x, y, width, thickness);
-    drawing->rgbBox(panel, 200, 200, 200, x + 1, y + 1, width - 2, thickness);
+    drawing->drawRGBBox(panel, 100, 100, 100, x + 1, y - 1, width - 2, thickness);
+    drawing->drawRGBBox(panel, 0, 0, 0, x, y, width, thickness);
+    drawing->drawRGBBox(panel, 200, 200, 200, x + 1, y + 1, width - 2, thickness);
 }

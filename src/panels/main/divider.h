@@ -1,7 +1,7 @@
 #ifndef DIRVANE_DIVIDER_H
 #define DIRVANE_DIVIDER_H
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 // A horizontal groove: dark grey, black and light grey lines, each a third
 // of the height thick (at least one pixel).

@@ -41,12 +41,12 @@ const char *VariableCell(const ContentDirEntry &entry)
 
 } // namespace
 
-int EntryRowCount(void *)
+int HOST_CALL EntryRowCount(void *)
 {
     return ActiveState ? static_cast<int>(ActiveState->Entries.Count) : 0;
 }
 
-const char *EntryCellText(void *, int row, int column)
+const char *HOST_CALL EntryCellText(void *, int row, int column)
 {
     if (column < 0 || column >= ColumnCount)
         return "";
@@ -69,17 +69,17 @@ const char *EntryCellText(void *, int row, int column)
     }
 }
 
-int EntryColumnWidth(void *, int column)
+int HOST_CALL EntryColumnWidth(void *, int column)
 {
     return column >= 0 && column < ColumnCount ? Columns[column].Width : 0;
 }
 
-int EnvVarCount(void *)
+int HOST_CALL EnvVarCount(void *)
 {
     return ActiveState ? static_cast<int>(ActiveState->EnvVarNames.Count) : 0;
 }
 
-const char *EnvVarName(void *, int index)
+const char *HOST_CALL EnvVarName(void *, int index)
 {
     if (!ActiveState || index < 0 || static_cast<std::uint32_t>(index) >= ActiveState->EnvVarNames.Count)
         return "";

@@ -2,17 +2,19 @@
 #ifndef DIRVANE_LIST_DISPLAY_H
 #define DIRVANE_LIST_DISPLAY_H
 
+#include "layout/host_interface.h"
+
 // The "At" cell of a variable entry is formatted into one shared buffer of
 // this size; a longer text is cut at its end.
 constexpr int AtCellBufferSize = 1024;
 
 // "Available Content Dirs": one row per catalogue entry, five columns.
-int EntryRowCount(void *userData);
-const char *EntryCellText(void *userData, int row, int column);
-int EntryColumnWidth(void *userData, int column);
+int HOST_CALL EntryRowCount(void *userData);
+const char *HOST_CALL EntryCellText(void *userData, int row, int column);
+int HOST_CALL EntryColumnWidth(void *userData, int column);
 
 // The variable popup: the names taken from the environment at activation.
-int EnvVarCount(void *userData);
-const char *EnvVarName(void *userData, int index);
+int HOST_CALL EnvVarCount(void *userData);
+const char *HOST_CALL EnvVarName(void *userData, int index);
 
 #endif

@@ -22,14 +22,14 @@ constexpr int CommandWidth = 68;
 ControlDesc TextDescriptor(int width)
 {
     ControlDesc desc{};
-    desc.text = {DESC_TEXT, width};
+    desc.string = {DESC_STRING, width};
     return desc;
 }
 
 ControlDesc BooleanDescriptor()
 {
     ControlDesc desc{};
-    desc.kind = DESC_BOOLEAN;
+    desc.type = DESC_BOOLEAN;
     return desc;
 }
 
@@ -138,7 +138,7 @@ void WireCallbacks(PluginState &s)
     };
     for (const auto &[control, handler] : handlers) {
         SetControlPointer(s, control, CTL_USER_DATA, nullptr);
-        SetControlPointer(s, control, CTL_EVENT, reinterpret_cast<void *>(handler));
+        SetControlPointer(s, control, CTL_USER_EVENT, reinterpret_cast<void *>(handler));
     }
     SetPanelPointer(s, s.MainPanel, PAN_USER_DRAW, reinterpret_cast<void *>(DrawMainPanel));
     SetControlPointer(s, s.StatusLine, CTL_USER_DRAW, reinterpret_cast<void *>(DrawStatus));
@@ -153,7 +153,9 @@ bool BuildMainPanel(PluginState &state)
         state.MainPanel = nullptr;
     }
     const std::string title = MainPanelTitle();
-    state.MainPanel = state.PanelServices->create(title.c_str());
+    // File and directory controls open requesters that need the lookup.
+    state.PanelServices->globalFun = state.HostLookup;
+    state.MainPanel = state.PanelServices->create(title.c_str(), nullptr);
     if (!state.MainPanel) {
         ShowError(state, "Error creating main panel, aborting");
         return false;

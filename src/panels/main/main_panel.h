@@ -9,6 +9,6 @@
 bool BuildMainPanel(PluginState &state);
 
 // The panel's user-draw callback: the dividers between its rows.
-void DrawMainPanel(PanelID panel, void *userData, int drawMode);
+void HOST_CALL DrawMainPanel(PanelID panel, void *userData, int drawMode);
 
 #endif

@@ -11,7 +11,7 @@ void DividerUnder(PluginState &state, ControlID control)
 
 } // namespace
 
-void DrawMainPanel(PanelID, void *, int)
+void HOST_CALL DrawMainPanel(PanelID, void *, int)
 {
     PluginState *state = ActiveState;
     if (!state)

@@ -77,13 +77,13 @@ void LayOutModifyMode(PluginState &s)
     DrawAll(s,
             {s.Comment, s.EntryModePopup, s.TestPath, s.ConfigFrom, s.SharedConfigPath, s.Reload, s.StatusLine,
              s.SetContentDirectory, s.Add, s.AddCurrent, s.Remove, s.Duplicate, s.Create, s.ShiftUp, s.ShiftDown},
-            DRAW_NORMAL);
+            DRAW_RENDER);
     SetPanelHeight(s, BottomOf(s, s.StatusLine) + BottomMargin);
 }
 
 } // namespace
 
-void ApplyModifyMode(ControlID, void *)
+void HOST_CALL ApplyModifyMode(ControlID, void *)
 {
     PluginState *state = ActiveState;
     if (!state)

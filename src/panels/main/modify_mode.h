@@ -1,10 +1,10 @@
 #ifndef DIRVANE_MODIFY_MODE_H
 #define DIRVANE_MODIFY_MODE_H
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 // The "Modify Dirs" handler: lays the main panel out in normal mode (list
 // only) or in modify mode (command column and editing block), from scratch.
-void ApplyModifyMode(ControlID control, void *userData);
+void HOST_CALL ApplyModifyMode(ControlID control, void *userData);
 
 #endif

@@ -4,7 +4,7 @@
 #ifndef DIRVANE_PLACEMENT_H
 #define DIRVANE_PLACEMENT_H
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 // Right of the reference (offset from its right edge), tops level.
 bool PlaceRightOf(ControlID reference, ControlID control, int offset);

@@ -19,10 +19,10 @@ void FillFromEntry(PluginState &state, const ContentDirEntry *entry)
 void DrawModeFields(PluginState &state, bool specificDir)
 {
     if (specificDir) {
-        DrawControl(state, state.EntryPathField, DRAW_NORMAL);
+        DrawControl(state, state.EntryPathField, DRAW_RENDER);
     } else {
-        DrawControl(state, state.EnvVarField, DRAW_NORMAL);
-        DrawControl(state, state.EnvVarPopup, DRAW_NORMAL);
+        DrawControl(state, state.EnvVarField, DRAW_RENDER);
+        DrawControl(state, state.EnvVarPopup, DRAW_RENDER);
     }
 }
 
@@ -51,7 +51,7 @@ void DrawSelectionControls(PluginState &state, int mode)
 
 } // namespace
 
-void RefreshEntryControls(ControlID, void *)
+void HOST_CALL RefreshEntryControls(ControlID, void *)
 {
     PluginState *state = ActiveState;
     if (!state)
@@ -65,7 +65,7 @@ void RefreshEntryControls(ControlID, void *)
     if (GetControlInt(*state, state->ModifyDirs, CTL_VALUE) == 0)
         return;
     if (entry) {
-        DrawSelectionControls(*state, DRAW_NORMAL);
+        DrawSelectionControls(*state, DRAW_RENDER);
         DrawModeFields(*state, specificDir);
     } else {
         DrawSelectionControls(*state, DRAW_GHOST);

@@ -1,11 +1,11 @@
 #ifndef DIRVANE_SELECTION_REFRESH_H
 #define DIRVANE_SELECTION_REFRESH_H
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 // The list's selection handler: makes the list's value the selection, shows
 // the selected entry in the editing controls and draws or ghosts them by the
 // selection, the entry's mode and modify mode.
-void RefreshEntryControls(ControlID control, void *userData);
+void HOST_CALL RefreshEntryControls(ControlID control, void *userData);
 
 #endif

@@ -15,7 +15,7 @@ constexpr StatusLook FailureLook{175, 0, 0, COLOUR_TEXT_YELLOW};
 
 } // namespace
 
-void DrawStatus(ControlID canvas, void *, int)
+void HOST_CALL DrawStatus(ControlID canvas, void *, int)
 {
     PluginState *state = ActiveState;
     const DrawServices *drawing = state ? Drawing(*state) : nullptr;
@@ -27,8 +27,8 @@ void DrawStatus(ControlID canvas, void *, int)
     const int h = GetControlInt(*state, canvas, CTL_HOT_H);
     const char *text = state->StatusText ? state->StatusText.get() : "Welcome to Dirvane!";
     const StatusLook &look = !state->StatusText ? IdleLook : state->StatusOk ? SuccessLook : FailureLook;
-    drawing->rgbBox(state->MainPanel, look.Red, look.Green, look.Blue, x, y + 1, w, h - 2);
-    drawing->text(state->MainPanel, text, look.TextColour, x + 3, y + 2);
+    drawing->drawRGBBox(state->MainPanel, look.Red, look.Green, look.Blue, x, y + 1, w, h - 2);
+    drawing->drawText(state->MainPanel, text, look.TextColour, x + 3, y + 2);
 }
 
 void SetStatus(const char *text, bool ok)

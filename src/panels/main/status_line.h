@@ -2,11 +2,11 @@
 #ifndef DIRVANE_STATUS_LINE_H
 #define DIRVANE_STATUS_LINE_H
 
-#include "module/host_interface.h"
+#include "layout/host_interface.h"
 
 // The user-draw callback of the status canvas: a coloured bar with the
 // message (or the welcome text when there is none).
-void DrawStatus(ControlID canvas, void *userData, int drawMode);
+void HOST_CALL DrawStatus(ControlID canvas, void *userData, int drawMode);
 
 // Replaces the message (none for a missing or empty text) and redraws at once.
 void SetStatus(const char *text, bool ok);

@@ -19,7 +19,13 @@ void RecordBox(PanelID, int r, int g, int b, int x, int y, int w, int h)
 {
     recorded.push_back({r, g, b, x, y, w, h});
 }
-const DrawServices Recorder{nullptr, RecordBox, nullptr, nullptr, nullptr};
+DrawServices RecordingTable()
+{
+    DrawServices table{};
+    table.drawRGBBox = RecordBox;
+    return table;
+}
+const DrawServices Recorder = RecordingTable();
 
 TEST(DrawDivider, DrawsThreeLinesAThirdOfTheHeightThick)
 {

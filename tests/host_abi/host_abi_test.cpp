@@ -1,0 +1,204 @@
+// Loads the built Dirvane.p as Layout does and runs its two servers against a
+// host whose tables are declared in host_records.h, apart from the plug-in's
+// own declarations: a layout mismatch on either side shows here.
+#include "recording_host.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+constexpr const char *Manager = "KX-V_Dirvane";
+constexpr const char *QuickSwitch = "KX-V_Skipto";
+
+struct ExpectedControl {
+    const char *typeName;
+    int descriptorType;
+    const char *label;
+};
+
+// The main panel's controls in the order the module adds them.
+constexpr ExpectedControl MainPanelControls[] = {
+    {"InfoControl", layout::StringDescriptor, "Current Content"},
+    {"InfoControl", layout::StringDescriptor, ""},
+    {"ButtonControl", layout::AreaDescriptor, "Select"},
+    {"MultiListBoxControl", layout::MultiListDescriptorType, "Available Content Dirs"},
+    {"ButtonControl", layout::AreaDescriptor, "Add"},
+    {"ButtonControl", layout::AreaDescriptor, "Add Current"},
+    {"ButtonControl", layout::AreaDescriptor, "Duplicate"},
+    {"ButtonControl", layout::AreaDescriptor, "Remove"},
+    {"ButtonControl", layout::AreaDescriptor, "Create"},
+    {"ButtonControl", layout::AreaDescriptor, "Shift Up"},
+    {"ButtonControl", layout::AreaDescriptor, "Shift Down"},
+    {"BoolButtonControl", layout::BooleanDescriptor, "Modify Dirs"},
+    {"ButtonControl", layout::AreaDescriptor, "About"},
+    {"EditControl", layout::StringDescriptor, "Comment"},
+    {"BoolControl", layout::BooleanDescriptor, "Mark as Skipto's path"},
+    {"DirControl", layout::StringDescriptor, ""},
+    {"ButtonControl", layout::AreaDescriptor, "Test Path"},
+    {"PopupControl", layout::ChoiceDescriptor, ""},
+    {"EditControl", layout::StringDescriptor, ""},
+    {"CustomPopupControl", layout::PopupDescriptor, ""},
+    {"PopupControl", layout::ChoiceDescriptor, "Config From"},
+    {"LoadControl", layout::StringDescriptor, "Shared Config Path"},
+    {"ButtonControl", layout::AreaDescriptor, "Reload"},
+    {"CanvasControl", layout::AreaDescriptor, ""},
+    {"ButtonControl", layout::AreaDescriptor, "Set Content Directory"},
+};
+constexpr std::size_t ContentPathInfo = 1; // the unlabelled line beside "Current Content"
+
+// The module loaded and started; the host's settings and content directories are
+// real, empty directories, so a test can put a settings file into the first.
+class HostAbiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(scratch_ / "Settings");
+        std::filesystem::create_directories(scratch_ / "Content");
+        host.settingsDirectory = (scratch_ / "Settings").string();
+        host.contentDirectory = (scratch_ / "Content").string();
+
+        std::string path = DIRVANE_MODULE_PATH;
+        std::replace(path.begin(), path.end(), '/', '\\');
+        module_ = LoadLibraryA(path.c_str());
+        ASSERT_NE(module_, nullptr) << "cannot load " << path;
+        descriptor = reinterpret_cast<const layout::ModuleDescriptor *>(GetProcAddress(module_, "_mod_descrip"));
+        ASSERT_NE(descriptor, nullptr);
+        serverData_ = descriptor->startup();
+    }
+
+    void TearDown() override
+    {
+        if (descriptor)
+            descriptor->shutdown(serverData_);
+        if (module_)
+            FreeLibrary(module_);
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_, ignored);
+    }
+
+    // Runs a server as Layout runs a generic command.
+    int Activate(std::string_view server, int version = layout::GenericCommandVersion)
+    {
+        for (const layout::ServerEntry *entry = descriptor->servers; entry->className; ++entry)
+            if (server == entry->serverName)
+                return entry->activate(version, RecordingHost::Lookup, host.GenericCommand(), serverData_);
+        ADD_FAILURE() << "the module has no server " << server;
+        return -1;
+    }
+
+    RecordingHost host;
+    const layout::ModuleDescriptor *descriptor = nullptr;
+
+private:
+    std::filesystem::path scratch_ =
+        std::filesystem::temp_directory_path() / ("dirvane-host-abi-" + std::to_string(GetCurrentProcessId()));
+    HMODULE module_ = nullptr;
+    void *serverData_ = nullptr;
+};
+
+TEST_F(HostAbiTest, DescriptorOffersTheTwoGenericCommands)
+{
+    EXPECT_EQ(descriptor->syncWord, layout::ModuleSyncWord);
+    EXPECT_EQ(descriptor->interfaceVersion, layout::ModuleInterfaceVersion);
+    EXPECT_EQ(descriptor->machineWord, layout::WindowsMachineWord);
+    std::vector<std::string> servers;
+    for (const layout::ServerEntry *entry = descriptor->servers; entry->className; ++entry) {
+        servers.push_back(std::string(entry->className) + " " + entry->serverName);
+        EXPECT_NE(entry->activate, nullptr) << entry->serverName;
+    }
+    EXPECT_THAT(servers, ElementsAre("LayoutGeneric KX-V_Dirvane", "LayoutGeneric KX-V_Skipto"));
+}
+
+TEST_F(HostAbiTest, ManagerBuildsItsPanelThroughThePanelServices)
+{
+    ASSERT_EQ(Activate(Manager), layout::ActivationOk);
+
+    ASSERT_FALSE(host.panels.empty());
+    const HostPanel &panel = *host.panels.front();
+    EXPECT_THAT(panel.title, StartsWith("Dirvane "));
+    for (const auto &created : host.panels)
+        EXPECT_EQ(created->reserved, nullptr) << created->title;
+
+    ASSERT_EQ(host.controls.size(), std::size(MainPanelControls));
+    for (std::size_t i = 0; i < host.controls.size(); ++i) {
+        const HostControl &control = *host.controls[i];
+        const ExpectedControl &expected = MainPanelControls[i];
+        SCOPED_TRACE("control #" + std::to_string(i + 1));
+        EXPECT_EQ(control.panel, &panel);
+        EXPECT_EQ(control.typeName, expected.typeName);
+        EXPECT_EQ(control.descriptorType, expected.descriptorType);
+        EXPECT_EQ(control.label, expected.label);
+        // File and directory requesters need the lookup function before their controls exist.
+        if (control.typeName == "DirControl" || control.typeName == "LoadControl") {
+            EXPECT_EQ(control.globalFunAtAdd, &RecordingHost::Lookup);
+        }
+    }
+    EXPECT_EQ(host.controls[ContentPathInfo]->text, host.contentDirectory);
+}
+
+TEST_F(HostAbiTest, ManagerOpensItsPanelModallyAndTearsItDown)
+{
+    ASSERT_EQ(Activate(Manager), layout::ActivationOk);
+
+    ASSERT_EQ(host.openings.size(), 1u);
+    const PanelOpening &opening = host.openings.front();
+    EXPECT_EQ(opening.panel, host.panels.front().get());
+    EXPECT_EQ(opening.flags, layout::OpenBlocking);
+    ASSERT_TRUE(opening.list.has_value());
+    EXPECT_EQ(opening.list->rows, 0);
+    EXPECT_THAT(opening.list->headers, ElementsAre("SKP", "Comment", "From", "At", "Exists"));
+    EXPECT_THAT(opening.list->cells, IsEmpty());
+    EXPECT_TRUE(opening.panel->destroyed);
+    EXPECT_THAT(host.messages, Each(StartsWith("error: ")));
+}
+
+TEST_F(HostAbiTest, ManagerReportsARefusedPanelThroughTheErrorEntry)
+{
+    host.refusePanels = true;
+
+    EXPECT_EQ(Activate(Manager), layout::ActivationOk);
+
+    EXPECT_THAT(host.messages, ElementsAre("error: Error creating main panel, aborting"));
+    ASSERT_EQ(host.panels.size(), 1u);
+    EXPECT_EQ(host.panels.front()->reserved, nullptr);
+    EXPECT_THAT(host.controls, IsEmpty());
+    EXPECT_THAT(host.attributeCalls, IsEmpty());
+    EXPECT_THAT(host.openings, IsEmpty());
+    EXPECT_THAT(host.evaluatedCommands, IsEmpty());
+    EXPECT_THAT(host.otherCalls, IsEmpty());
+}
+
+TEST_F(HostAbiTest, QuickSwitchWithAnEmptyCatalogueRunsNoCommand)
+{
+    EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
+
+    EXPECT_THAT(host.evaluatedCommands, IsEmpty());
+    EXPECT_THAT(host.messages, IsEmpty());
+    EXPECT_THAT(host.openings, IsEmpty());
+}
+
+TEST_F(HostAbiTest, BothServersRefuseOtherInterfaceVersions)
+{
+    for (const char *server : {Manager, QuickSwitch}) {
+        for (int version : {1, 3}) {
+            SCOPED_TRACE(std::string(server) + " version " + std::to_string(version));
+            EXPECT_EQ(Activate(server, version), layout::ActivationBadVersion);
+        }
+    }
+    EXPECT_THAT(host.lookups, IsEmpty());
+}
+
+} // namespace
