@@ -1,7 +1,7 @@
 #include "support/dirvane_session.h"
 
-#include "catalogue/catalogue.h"
-#include "module/plugin_state.h"
+#include "core/catalogue/catalogue.h"
+#include "plugin/state/plugin_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,54 @@
+#include "core/catalogue/catalogue.h"
+
+#include "os/os_services.h"
+
+#include <utility>
+
+ContentDirEntry *EntryAt(const PtrArray &entries, std::int32_t index)
+{
+    if (index < 0 || static_cast<std::uint32_t>(index) >= entries.Count)
+        return nullptr;
+    return entries.At<ContentDirEntry>(static_cast<std::uint32_t>(index));
+}
+
+bool AppendEntry(PtrArray &entries, std::unique_ptr<ContentDirEntry> entry)
+{
+    if (!entry || !entries.Append(entry.get()))
+        return false;
+    entry.release();
+    return true;
+}
+
+void RemoveEntry(PtrArray &entries, std::int32_t index)
+{
+    ContentDirEntry *entry = EntryAt(entries, index);
+    if (!entry)
+        return;
+    delete entry;
+    entries.RemoveAt(static_cast<std::uint32_t>(index));
+}
+
+void ExchangeWithNext(PtrArray &entries, std::int32_t index)
+{
+    if (!EntryAt(entries, index) || !EntryAt(entries, index + 1))
+        return;
+    std::swap(entries.Slots[index], entries.Slots[index + 1]);
+}
+
+void EmptyCatalogue(PtrArray &entries)
+{
+    for (std::uint32_t i = 0; i < entries.Count; ++i)
+        delete entries.At<ContentDirEntry>(i);
+    entries.Count = 0;
+}
+
+std::int32_t FindEntryFor(const PtrArray &entries, const char *directory)
+{
+    const std::string wanted = UpperCase(directory ? directory : "");
+    for (std::uint32_t i = 0; i < entries.Count; ++i) {
+        const std::optional<std::string> path = ResolveEntryPath(*entries.At<ContentDirEntry>(i));
+        if (path && UpperCase(*path) == wanted)
+            return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}

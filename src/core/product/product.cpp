@@ -1,0 +1,6 @@
+#include "core/product/product.h"
+
+std::string MainPanelTitle()
+{
+    return std::string(ProductName) + " " + ProductVersion + " - " + ProductCopyright;
+}

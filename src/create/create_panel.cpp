@@ -1,6 +1,0 @@
-#include "create/create_panel.h"
-
-void BuildCreatePanel(PluginState &)
-{
-    // The creation panel is not offered yet.
-}

@@ -1,6 +1,0 @@
-#include "module/product.h"
-
-std::string MainPanelTitle()
-{
-    return std::string(ProductName) + " " + ProductVersion + " - " + ProductCopyright;
-}

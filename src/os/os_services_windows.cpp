@@ -1,0 +1,148 @@
+// The operating-system services on Windows.
+#include "os/os_services.h"
+
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+constexpr int ExistenceMode = 0;
+constexpr std::size_t IoChunk = 1u << 20;
+
+// Closes a file handle when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : Handle(handle) {}
+    ~FileHandle()
+    {
+        if (Valid())
+            CloseHandle(Handle);
+    }
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
+    bool Valid() const { return Handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return Handle; }
+
+private:
+    HANDLE Handle;
+};
+
+bool WriteAll(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min(bytes.size(), IoChunk));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// A name beside the target that no other writer, in this process or another, uses.
+std::string TemporaryNameFor(const char *path)
+{
+    static std::atomic<unsigned> counter{0};
+    return std::string(path) + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) +
+           ".tmp";
+}
+
+} // namespace
+
+bool PathExists(const char *path)
+{
+    return path && _access(path, ExistenceMode) == 0;
+}
+
+bool MakeDir(const char *path)
+{
+    return path && CreateDirectoryA(path, nullptr) != 0;
+}
+
+std::optional<std::string> EnvironmentValue(const char *name)
+{
+    if (!name || !*name)
+        return std::nullopt;
+    std::string value(64, '\0');
+    for (;;) {
+        SetLastError(ERROR_SUCCESS);
+        const DWORD length = GetEnvironmentVariableA(name, value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0) {
+            if (GetLastError() == ERROR_ENVVAR_NOT_FOUND)
+                return std::nullopt;
+            return std::string();
+        }
+        if (length < value.size()) {
+            value.resize(length);
+            return value;
+        }
+        value.resize(length);
+    }
+}
+
+std::string EnvironmentBlock()
+{
+    char *block = GetEnvironmentStringsA();
+    if (!block)
+        return std::string(1, '\0');
+    const char *end = block;
+    while (*end)
+        end += std::string_view(end).size() + 1;
+    std::string copy(block, static_cast<std::size_t>(end - block) + 1);
+    FreeEnvironmentStringsA(block);
+    return copy;
+}
+
+std::string UpperCase(std::string text)
+{
+    if (!text.empty())
+        CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+std::optional<std::string> ReadWholeFile(const char *path)
+{
+    if (!path)
+        return std::nullopt;
+    const FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file.Valid() || !GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
+        static_cast<unsigned long long>(size.QuadPart) >= std::string().max_size())
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min(bytes.size() - filled, IoChunk));
+        DWORD read = 0;
+        if (!ReadFile(file.Get(), bytes.data() + filled, chunk, &read, nullptr))
+            return std::nullopt;
+        if (read == 0)
+            break;
+        filled += read;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+bool ReplaceFileContents(const char *path, std::string_view bytes)
+{
+    if (!path || !*path)
+        return false;
+    const std::string temporary = TemporaryNameFor(path);
+    bool written = false;
+    {
+        const FileHandle file(
+            CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Valid())
+            return false;
+        written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    }
+    if (written && MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileA(temporary.c_str());
+    return false;
+}

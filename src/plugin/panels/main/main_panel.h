@@ -1,0 +1,14 @@
+#ifndef DIRVANE_MAIN_PANEL_H
+#define DIRVANE_MAIN_PANEL_H
+
+#include "plugin/state/plugin_state.h"
+
+// Builds the manager panel with all its controls, lays it out in normal mode,
+// builds the creation panel, loads the local settings and selects the entry
+// matching Layout's content directory.  False when the host gave no panel.
+bool BuildMainPanel(PluginState &state);
+
+// The panel's user-draw callback: the dividers between its rows.
+void HOST_CALL DrawMainPanel(PanelID panel, void *userData, int drawMode);
+
+#endif

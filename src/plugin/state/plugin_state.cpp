@@ -1,0 +1,42 @@
+#include "plugin/state/plugin_state.h"
+
+#include "core/catalogue/catalogue.h"
+#include "plugin/state/check_mark.h"
+#include "core/environment/environment_names.h"
+
+PluginState *ActiveState = nullptr;
+
+PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand)
+{
+    HostLookup = lookup;
+    GenericCommand = genericCommand;
+    Messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, 0));
+    DirectoryInfo = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, 0));
+    PanelServices = static_cast<::PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
+    const auto productWord = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(lookup(HOST_PRODUCT_GLOBAL, 0)));
+    CheckMarkText = ChooseCheckMarkText(productWord);
+    ActiveState = this;
+    TakeEnvVarNames(EnvVarNames);
+}
+
+PluginState::~PluginState()
+{
+    if (PanelServices) {
+        if (MainPanel)
+            PanelServices->destroy(MainPanel);
+        if (CreatePanel)
+            PanelServices->destroy(CreatePanel);
+    }
+    EmptyCatalogue(Entries);
+    FreeEnvVarNames(EnvVarNames);
+    StatusText.reset();
+    CreateStatusText.reset();
+    ActiveState = nullptr;
+    Entries.Release();
+    EnvVarNames.Release();
+}
+
+bool PluginState::HasHostServices() const
+{
+    return Messages && DirectoryInfo && PanelServices && PanelServices->drawFuncs;
+}

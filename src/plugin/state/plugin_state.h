@@ -1,0 +1,75 @@
+// Everything one server activation works with.  It lives on the activation's
+// stack; the host's callbacks carry no pointer to it, so ActiveState points
+// at the state of the activation in progress.
+#ifndef DIRVANE_PLUGIN_STATE_H
+#define DIRVANE_PLUGIN_STATE_H
+
+#include "plugin/host/host_services.h"
+#include "core/text/owned_text.h"
+#include "core/text/ptr_array.h"
+
+#include <cstdint>
+
+struct PluginState : HostServices {
+    PanelID MainPanel = nullptr;
+    ControlID CurrentContent = nullptr;
+    ControlID ContentPathInfo = nullptr;
+    ControlID Select = nullptr;
+    ControlID AvailableContentDirs = nullptr;
+    ControlID Add = nullptr;
+    ControlID AddCurrent = nullptr;
+    ControlID Duplicate = nullptr;
+    ControlID Remove = nullptr;
+    ControlID Create = nullptr;
+    ControlID ShiftUp = nullptr;
+    ControlID ShiftDown = nullptr;
+    ControlID ModifyDirs = nullptr;
+    ControlID About = nullptr;
+    ControlID EntryPathField = nullptr;
+    ControlID MarkAsSkipto = nullptr;
+    ControlID Comment = nullptr;
+    ControlID TestPath = nullptr;
+    ControlID EntryModePopup = nullptr;
+    ControlID EnvVarField = nullptr;
+    ControlID EnvVarPopup = nullptr;
+    ControlID ConfigFrom = nullptr;
+    ControlID SharedConfigPath = nullptr;
+    ControlID Reload = nullptr;
+    ControlID StatusLine = nullptr;
+    ControlID SetContentDirectory = nullptr;
+
+    PanelID CreatePanel = nullptr;
+    ControlID Base = nullptr;
+    ControlID Template = nullptr;
+    ControlID SaveExample = nullptr;
+    ControlID AddToList = nullptr;
+    ControlID ContentRoot = nullptr;
+    ControlID CreateStatusLine = nullptr;
+    ControlID CreateDirs = nullptr;
+
+    const char *CheckMarkText = nullptr;
+    PtrArray Entries;
+    std::int32_t SelectedIndex = -1;
+    std::int32_t CurrentIndex = -1;
+    std::int32_t QuickIndex = -1;
+    OwnedText StatusText;
+    bool StatusOk = true;
+    OwnedText CreateStatusText;
+    float CreateProgress = 1.0f;
+    PtrArray EnvVarNames;
+
+    // Acquires the host services, chooses the check-mark text, becomes the
+    // ActiveState and takes the names of the process's environment variables.
+    PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand);
+    // Destroys the panels, frees the catalogue and every text, clears ActiveState.
+    ~PluginState();
+    PluginState(const PluginState &) = delete;
+    PluginState &operator=(const PluginState &) = delete;
+
+    // True when the host gave every table the plug-in needs.
+    bool HasHostServices() const;
+};
+
+extern PluginState *ActiveState;
+
+#endif

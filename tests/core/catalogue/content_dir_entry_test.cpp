@@ -1,0 +1,84 @@
+#include "core/catalogue/content_dir_entry.h"
+
+#include "support/scoped_variable.h"
+#include "support/scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+ContentDirEntry Entry(int mode, const char *path, const char *envVar)
+{
+    ContentDirEntry entry;
+    entry.Mode = mode;
+    SetString(entry.Path, path);
+    SetString(entry.EnvVar, envVar);
+    return entry;
+}
+
+TEST(ResolveEntryPath, GivesThePathOrTheVariablesValueOrNone)
+{
+    ScopedVariable set("DIRVANE_RESOLVE", "D:\\Shared\\Content");
+    ScopedVariable unset("DIRVANE_UNSET", nullptr);
+    struct Case {
+        int mode;
+        const char *path, *envVar;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {SpecificDir, "C:\\LW\\Content", "DIRVANE_RESOLVE", "C:\\LW\\Content"},
+        {SpecificDir, nullptr, "DIRVANE_RESOLVE", std::nullopt},
+        {EnvVariable, "C:\\LW\\Content", "DIRVANE_RESOLVE", "D:\\Shared\\Content"},
+        {EnvVariable, "C:\\LW\\Content", "dirvane_resolve", "D:\\Shared\\Content"},
+        {EnvVariable, "C:\\LW\\Content", "DIRVANE_UNSET", std::nullopt},
+        {EnvVariable, "C:\\LW\\Content", nullptr, std::nullopt},
+        {2, "C:\\LW\\Content", "DIRVANE_RESOLVE", "D:\\Shared\\Content"},
+    };
+    for (const Case &c : cases) {
+        const ContentDirEntry entry = Entry(c.mode, c.path, c.envVar);
+        EXPECT_EQ(ResolveEntryPath(entry), c.expected)
+            << "mode " << c.mode << " path " << (c.path ? c.path : "-") << " var " << (c.envVar ? c.envVar : "-");
+    }
+}
+
+TEST(ResolveEntryPath, ReadsTheVariableAtTheTimeOfTheCall)
+{
+    const ContentDirEntry entry = Entry(EnvVariable, nullptr, "DIRVANE_LATER");
+    EXPECT_EQ(ResolveEntryPath(entry), std::nullopt);
+    ScopedVariable later("DIRVANE_LATER", "E:\\Later");
+    EXPECT_EQ(ResolveEntryPath(entry), "E:\\Later");
+}
+
+TEST(ResolveEntryPath, ReadsAValueLongerThanAnyWorkingBuffer)
+{
+    const std::string value = "C:\\" + std::string(5000, 'x');
+    ScopedVariable longValue("DIRVANE_LONG_VALUE", value.c_str());
+    EXPECT_EQ(ResolveEntryPath(Entry(EnvVariable, nullptr, "DIRVANE_LONG_VALUE")), value);
+}
+
+TEST(UpdateExists, RecordsWhetherTheResolvedDirectoryIsOnDisk)
+{
+    ScratchDir scratch;
+    ScopedVariable set("DIRVANE_EXISTS", scratch.Path().c_str());
+    struct Case {
+        ContentDirEntry entry;
+        bool exists;
+    };
+    Case cases[] = {
+        {Entry(SpecificDir, scratch.Path().c_str(), nullptr), true},
+        {Entry(SpecificDir, scratch.Inside("missing").c_str(), nullptr), false},
+        {Entry(SpecificDir, nullptr, "DIRVANE_EXISTS"), false},
+        {Entry(EnvVariable, nullptr, "DIRVANE_EXISTS"), true},
+        {Entry(EnvVariable, scratch.Path().c_str(), "DIRVANE_NOT_SET"), false},
+    };
+    for (Case &c : cases) {
+        c.entry.Exists = !c.exists;
+        EXPECT_EQ(UpdateExists(c.entry), c.exists);
+        EXPECT_EQ(c.entry.Exists, c.exists);
+    }
+}
+
+} // namespace
