@@ -1,0 +1,282 @@
+#include "core/settings/settings_document.h"
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+bool SameKey(std::string_view word, std::string_view key)
+{
+    if (word.size() != key.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(word[i])) != std::tolower(static_cast<unsigned char>(key[i])))
+            return false;
+    }
+    return true;
+}
+
+// The outcome of reading an integer.
+enum class NumberRead { Read, EndOfFile, Failed };
+
+// Reads the bytes the way the settings reader reads a text stream: words,
+// integers, the rest of a line.  A carriage return right before a line feed
+// belongs to the line end.
+class SettingsInput {
+public:
+    explicit SettingsInput(std::string_view bytes) : Bytes(bytes) {}
+
+    bool AtEnd() const { return Position >= Bytes.size(); }
+
+    // The next word, or none at the end of the file.  A word longer than the
+    // word buffer comes back as an empty view, which matches no key.
+    std::optional<std::string_view> NextWord()
+    {
+        SkipBlanks();
+        if (AtEnd())
+            return std::nullopt;
+        const std::size_t start = Position;
+        while (!AtEnd() && !IsBlank(Bytes[Position]))
+            ++Position;
+        const std::string_view word = Bytes.substr(start, Position - start);
+        return word.size() > SettingsWordLimit ? std::string_view() : word;
+    }
+
+    // An integer by the C rules, after any blanks and line ends.
+    NumberRead NextInteger(std::int32_t &value)
+    {
+        SkipBlanks();
+        if (AtEnd())
+            return NumberRead::EndOfFile;
+        std::size_t at = Position;
+        bool negative = false;
+        if (Bytes[at] == '+' || Bytes[at] == '-')
+            negative = Bytes[at++] == '-';
+        int base = 10;
+        if (at < Bytes.size() && Bytes[at] == '0') {
+            base = 8;
+            if (at + 2 < Bytes.size() && (Bytes[at + 1] == 'x' || Bytes[at + 1] == 'X') &&
+                DigitValue(Bytes[at + 2], 16) >= 0) {
+                base = 16;
+                at += 2;
+            }
+        }
+        const std::size_t digitsStart = at;
+        long long magnitude = 0;
+        constexpr long long Limit = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
+        for (int digit; at < Bytes.size() && (digit = DigitValue(Bytes[at], base)) >= 0; ++at) {
+            magnitude = magnitude * base + digit;
+            if (magnitude > Limit)
+                return NumberRead::Failed;
+        }
+        if (at == digitsStart || (!negative && magnitude == Limit))
+            return NumberRead::Failed;
+        value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+        Position = at;
+        return NumberRead::Read;
+    }
+
+    // The rest of the current line, at most the line buffer's worth; the line
+    // end is taken too when it comes within that.
+    std::string_view RestOfLine()
+    {
+        const std::size_t start = Position;
+        while (!AtEnd() && Bytes[Position] != '\n' && !AtCrLf() && Position - start < SettingsLineLimit)
+            ++Position;
+        const std::string_view text = Bytes.substr(start, Position - start);
+        TakeLineEnd();
+        return text;
+    }
+
+    // Passes over everything up to and including the next line end.
+    void SkipRestOfLine()
+    {
+        while (!AtEnd() && Bytes[Position] != '\n')
+            ++Position;
+        if (!AtEnd())
+            ++Position;
+    }
+
+private:
+    static int DigitValue(char c, int base)
+    {
+        int value = -1;
+        if (c >= '0' && c <= '9')
+            value = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value = c - 'A' + 10;
+        return value < base ? value : -1;
+    }
+
+    bool AtCrLf() const
+    {
+        return Bytes[Position] == '\r' && Position + 1 < Bytes.size() && Bytes[Position + 1] == '\n';
+    }
+
+    void TakeLineEnd()
+    {
+        if (!AtEnd() && AtCrLf())
+            ++Position;
+        if (!AtEnd() && Bytes[Position] == '\n')
+            ++Position;
+    }
+
+    void SkipBlanks()
+    {
+        while (!AtEnd() && IsBlank(Bytes[Position]))
+            ++Position;
+    }
+
+    std::string_view Bytes;
+    std::size_t Position = 0;
+};
+
+// A rest-of-line value that loses its blanks, tabs and line ends at both ends.
+std::string Trimmed(std::string_view text)
+{
+    constexpr std::string_view White = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(White);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(White) - first + 1));
+}
+
+// A rest-of-line entry field: its first character is the separating blank;
+// an empty remainder is no text.
+std::optional<std::string> FieldValue(std::string_view rest)
+{
+    if (rest.size() <= 1)
+        return std::nullopt;
+    return std::string(rest.substr(1));
+}
+
+// Reads one entry block after its "Entry" word; false when a read failed.
+bool ReadEntryBlock(SettingsInput &input, SettingsEntry &entry)
+{
+    input.SkipRestOfLine();
+    while (const std::optional<std::string_view> word = input.NextWord()) {
+        if (SameKey(*word, "Name"))
+            entry.Name = FieldValue(input.RestOfLine());
+        else if (SameKey(*word, "Path"))
+            entry.Path = FieldValue(input.RestOfLine());
+        else if (SameKey(*word, "EnvVar"))
+            entry.EnvVar = FieldValue(input.RestOfLine());
+        else if (SameKey(*word, "Mode")) {
+            if (input.NextInteger(entry.Mode) == NumberRead::Failed)
+                return false;
+        } else if (*word == "}")
+            return true;
+    }
+    return true;
+}
+
+// Reads an integer value that ends its line; false when the read failed.
+bool ReadLineInteger(SettingsInput &input, std::optional<std::int32_t> &slot)
+{
+    std::int32_t value = 0;
+    switch (input.NextInteger(value)) {
+    case NumberRead::Failed:
+        return false;
+    case NumberRead::Read:
+        slot = value;
+        input.SkipRestOfLine();
+        return true;
+    case NumberRead::EndOfFile:
+        return true;
+    }
+    return true;
+}
+
+void WriteLine(std::string &out, std::string_view text)
+{
+    out.append(text);
+    out.append("\r\n");
+}
+
+void WriteKeyLine(std::string &out, std::string_view key, std::string_view value)
+{
+    out.append(key);
+    out.push_back(' ');
+    WriteLine(out, value);
+}
+
+} // namespace
+
+SettingsDocument ReadSettingsDocument(std::string_view bytes)
+{
+    SettingsDocument document;
+    SettingsInput input(bytes);
+    const std::optional<std::string_view> magic = input.NextWord();
+    if (!magic || !SameKey(*magic, SettingsMagicWord)) {
+        document.Failure = SettingsReadFailure::NotASettingsFile;
+        return document;
+    }
+    std::int32_t version = -1;
+    if (input.NextInteger(version) != NumberRead::Read || version != SettingsVersion) {
+        document.Failure = SettingsReadFailure::UnsupportedVersion;
+        return document;
+    }
+
+    bool readFailed = false;
+    while (!readFailed) {
+        const std::optional<std::string_view> word = input.NextWord();
+        if (!word)
+            break;
+        if (SameKey(*word, "RemotePath")) {
+            document.RemotePath = Trimmed(input.RestOfLine());
+        } else if (SameKey(*word, "UseRemotePath")) {
+            document.UseRemotePath = true;
+            break;
+        } else if (SameKey(*word, "Entry")) {
+            SettingsEntry entry;
+            if (ReadEntryBlock(input, entry))
+                document.Entries.push_back(std::move(entry));
+            else
+                readFailed = true;
+        } else if (SameKey(*word, "SkiptoEntry")) {
+            readFailed = !ReadLineInteger(input, document.QuickIndex);
+        } else if (SameKey(*word, "CreateBase")) {
+            readFailed = !ReadLineInteger(input, document.CreateBase);
+        } else if (SameKey(*word, "CreateTemplate")) {
+            document.CreateTemplate = Trimmed(input.RestOfLine());
+        }
+    }
+    if (readFailed)
+        document.Failure = SettingsReadFailure::ReadError;
+    return document;
+}
+
+std::string WriteSettingsDocument(const SettingsDocument &document)
+{
+    std::string out;
+    WriteKeyLine(out, SettingsMagicWord, std::to_string(SettingsVersion));
+    WriteLine(out, "");
+    if (document.RemotePath)
+        WriteKeyLine(out, "RemotePath", *document.RemotePath);
+    if (document.QuickIndex)
+        WriteKeyLine(out, "SkiptoEntry", std::to_string(*document.QuickIndex));
+    if (document.CreateBase)
+        WriteKeyLine(out, "CreateBase", std::to_string(*document.CreateBase));
+    if (document.CreateTemplate)
+        WriteKeyLine(out, "CreateTemplate", *document.CreateTemplate);
+    for (const SettingsEntry &entry : document.Entries) {
+        WriteLine(out, "Entry {");
+        WriteKeyLine(out, "  Name", entry.Name.value_or(""));
+        WriteKeyLine(out, "  Mode", std::to_string(entry.Mode));
+        if (entry.Path)
+            WriteKeyLine(out, "  Path", *entry.Path);
+        if (entry.EnvVar)
+            WriteKeyLine(out, "  EnvVar", *entry.EnvVar);
+        WriteLine(out, "}");
+    }
+    if (document.UseRemotePath)
+        WriteLine(out, "UseRemotePath");
+    return out;
+}

@@ -1,0 +1,70 @@
+// The settings file as a document: what one file holds, read from its bytes
+// and written back to them.  Nothing here touches a panel, the host or the
+// system; the plug-in and the tools move the values and do the file work.
+#ifndef DIRVANE_SETTINGS_DOCUMENT_H
+#define DIRVANE_SETTINGS_DOCUMENT_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The magic word and the one format version.
+inline constexpr std::string_view SettingsMagicWord = "KXV_DVNCFG";
+inline constexpr int SettingsVersion = 0;
+
+// Words are read through a buffer of 512 characters: a longer run of
+// non-blank characters is one word too long to be any key.  Rest-of-line
+// values are read 511 characters at a time; what is left of a longer line is
+// read on as further words.
+inline constexpr std::size_t SettingsWordLimit = 511;
+inline constexpr std::size_t SettingsLineLimit = 511;
+
+// One entry block.  Absent texts are none; a text is never empty.
+struct SettingsEntry {
+    std::optional<std::string> Name;
+    std::int32_t Mode = 0;
+    std::optional<std::string> Path;
+    std::optional<std::string> EnvVar;
+
+    friend bool operator==(const SettingsEntry &, const SettingsEntry &) = default;
+};
+
+// Why a file could not be read to its end.
+enum class SettingsReadFailure {
+    NotASettingsFile,   // the first word is not the magic word
+    UnsupportedVersion, // the version is not 0 or cannot be read
+    ReadError,          // a read failed before the end of the file
+};
+
+// What one settings file holds, in the order its lines are written.  A value
+// that the file does not hold is none.
+struct SettingsDocument {
+    std::optional<std::string> RemotePath;     // "RemotePath": the shared file
+    std::optional<std::int32_t> QuickIndex;    // "SkiptoEntry"
+    std::optional<std::int32_t> CreateBase;    // "CreateBase"
+    std::optional<std::string> CreateTemplate; // "CreateTemplate"
+    std::vector<SettingsEntry> Entries;        // the entry blocks, in order
+    bool UseRemotePath = false;                // "UseRemotePath": continue in the shared file
+
+    // Set by the reader when the file could not be read to its end; the values
+    // above are then those read before the failure (none at all for the first two).
+    std::optional<SettingsReadFailure> Failure;
+
+    friend bool operator==(const SettingsDocument &, const SettingsDocument &) = default;
+};
+
+// Reads a settings file's bytes.  Keys are compared without regard to case,
+// lines end in a line feed with or without a carriage return before it,
+// integers follow the C rules (0x hexadecimal, a leading 0 octal).  Reading
+// stops after "UseRemotePath": what follows it belongs to no one.
+SettingsDocument ReadSettingsDocument(std::string_view bytes);
+
+// The bytes of the document, every line ended with CR LF: the magic line and
+// an empty line, then each value the document holds in the order of the
+// fields above, and "UseRemotePath" last.  A document read from a file of
+// Dirvane's writes back to the same bytes.
+std::string WriteSettingsDocument(const SettingsDocument &document);
+
+#endif

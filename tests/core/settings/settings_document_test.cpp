@@ -1,0 +1,188 @@
+// The settings file's bytes and the document they hold, both ways.
+#include "core/settings/settings_document.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+SettingsEntry Entry(std::optional<std::string> name, std::int32_t mode, std::optional<std::string> path,
+                    std::optional<std::string> envVar = std::nullopt)
+{
+    return {std::move(name), mode, std::move(path), std::move(envVar)};
+}
+
+TEST(SettingsDocumentWriter, WritesTheExactBytesOfAFullFile)
+{
+    SettingsDocument document;
+    document.QuickIndex = 1;
+    document.CreateBase = 2;
+    document.CreateTemplate = "C:\\Templates\\Job.txt";
+    document.Entries = {
+        Entry("Main Job", 0, "C:\\LW\\Main Job"),
+        Entry(std::nullopt, 1, std::nullopt, "LW_CONTENT"),
+        Entry("Both", 0, "D:\\Both", "BOTH_VAR"),
+    };
+    EXPECT_EQ(WriteSettingsDocument(document),
+              "KXV_DVNCFG 0\r\n"
+              "\r\n"
+              "SkiptoEntry 1\r\n"
+              "CreateBase 2\r\n"
+              "CreateTemplate C:\\Templates\\Job.txt\r\n"
+              "Entry {\r\n  Name Main Job\r\n  Mode 0\r\n  Path C:\\LW\\Main Job\r\n}\r\n"
+              "Entry {\r\n  Name \r\n  Mode 1\r\n  EnvVar LW_CONTENT\r\n}\r\n"
+              "Entry {\r\n  Name Both\r\n  Mode 0\r\n  Path D:\\Both\r\n  EnvVar BOTH_VAR\r\n}\r\n");
+}
+
+TEST(SettingsDocumentWriter, WritesARedirectionAsFourLines)
+{
+    SettingsDocument document;
+    document.RemotePath = "\\\\server\\share\\Dirvane-Shared.cfg";
+    document.UseRemotePath = true;
+    EXPECT_EQ(WriteSettingsDocument(document), "KXV_DVNCFG 0\r\n\r\n"
+                                               "RemotePath \\\\server\\share\\Dirvane-Shared.cfg\r\n"
+                                               "UseRemotePath\r\n");
+}
+
+TEST(SettingsDocumentReader, ReadsBackWhatWasWritten)
+{
+    SettingsDocument document;
+    document.QuickIndex = 0;
+    document.CreateBase = 1;
+    document.CreateTemplate = "Job.txt";
+    document.Entries = {Entry("  padded name  ", 0, "C:\\A B\\"), Entry(std::nullopt, 2, "C:\\Kept", "V"),
+                        Entry("tab\tinside", 1, std::nullopt, "LW")};
+    EXPECT_EQ(ReadSettingsDocument(WriteSettingsDocument(document)), document);
+}
+
+TEST(SettingsDocumentReader, AcceptsLineFeedsAloneAndKeysInAnyCase)
+{
+    const SettingsDocument document = ReadSettingsDocument("kxv_dvncfg 0\n\nskiptoentry 2\ncreatebase 1\n"
+                                                           "ENTRY {\n  NAME One\n  mode 1\n  envvar X\n}\n");
+    EXPECT_EQ(document.Failure, std::nullopt);
+    EXPECT_EQ(document.QuickIndex, 2);
+    EXPECT_EQ(document.CreateBase, 1);
+    EXPECT_THAT(document.Entries, ElementsAre(Entry("One", 1, std::nullopt, "X")));
+}
+
+struct ReaderCase {
+    const char *what;
+    std::string bytes;
+    SettingsDocument expected;
+};
+
+SettingsDocument Failed(SettingsReadFailure failure, SettingsDocument document = {})
+{
+    document.Failure = failure;
+    return document;
+}
+
+SettingsDocument WithEntries(std::vector<SettingsEntry> entries)
+{
+    SettingsDocument document;
+    document.Entries = std::move(entries);
+    return document;
+}
+
+class SettingsReaderCases : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(SettingsReaderCases, ReadsTheFileAsTheReaderRulesSay)
+{
+    EXPECT_EQ(ReadSettingsDocument(GetParam().bytes), GetParam().expected) << GetParam().what;
+}
+
+const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
+const std::string LongWord(600, 'w');
+
+SettingsDocument Quick(std::int32_t index)
+{
+    SettingsDocument document;
+    document.QuickIndex = index;
+    return document;
+}
+
+SettingsDocument Base(std::int32_t base)
+{
+    SettingsDocument document;
+    document.CreateBase = base;
+    return document;
+}
+
+SettingsDocument Redirect(std::optional<std::string> path)
+{
+    SettingsDocument document;
+    document.RemotePath = std::move(path);
+    document.UseRemotePath = true;
+    return document;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsReaderCases,
+    ::testing::Values(
+        ReaderCase{"empty file", "", Failed(SettingsReadFailure::NotASettingsFile)},
+        ReaderCase{"wrong magic word", "DIRVANE 0\r\n", Failed(SettingsReadFailure::NotASettingsFile)},
+        ReaderCase{"version 1", "KXV_DVNCFG 1\r\n\r\nEntry {\r\n}\r\n",
+                   Failed(SettingsReadFailure::UnsupportedVersion)},
+        ReaderCase{"no version", "KXV_DVNCFG", Failed(SettingsReadFailure::UnsupportedVersion)},
+        ReaderCase{"version written 0x0", "KXV_DVNCFG 0x0\r\n", {}},
+        ReaderCase{"read error after two entries",
+                   Header + "Entry {\r\n  Name A\r\n}\r\nEntry {\r\n  Name B\r\n}\r\nEntry {\r\n  Mode x\r\n}\r\n",
+                   Failed(SettingsReadFailure::ReadError,
+                          WithEntries({Entry("A", 0, std::nullopt), Entry("B", 0, std::nullopt)}))},
+        ReaderCase{"unknown words pass one at a time", Header + "Entry {\r\n  Foo Name x\r\n}\r\n",
+                   WithEntries({Entry("x", 0, std::nullopt)})},
+        ReaderCase{"unknown word in the middle of a line", Header + "Foo SkiptoEntry 3 bar\r\n", Quick(3)},
+        ReaderCase{"file ends inside an entry", Header + "Entry {\r\n  Name Cut\r\n  Path C:\\Cut",
+                   WithEntries({Entry("Cut", 0, "C:\\Cut")})},
+        ReaderCase{"a later line of a key wins", Header + "Entry {\r\n  Path C:\\A\r\n  Path C:\\B\r\n}\r\n",
+                   WithEntries({Entry(std::nullopt, 0, "C:\\B")})},
+        ReaderCase{"skipto beyond the catalogue", Header + "SkiptoEntry 7\r\nEntry {\r\n}\r\n",
+                   [] {
+                       SettingsDocument d = Quick(7);
+                       d.Entries = {Entry(std::nullopt, 0, std::nullopt)};
+                       return d;
+                   }()},
+        ReaderCase{"octal base", Header + "CreateBase 010\r\n", Base(8)},
+        ReaderCase{"hexadecimal base", Header + "CreateBase 0x10\r\n", Base(16)},
+        ReaderCase{"negative quick index", Header + "SkiptoEntry -1\r\n", Quick(-1)},
+        ReaderCase{"integer on the next line", Header + "SkiptoEntry\r\n4\r\n", Quick(4)},
+        ReaderCase{"integer missing at the end", Header + "SkiptoEntry", {}},
+        ReaderCase{"integer too large", Header + "SkiptoEntry 2147483648\r\n",
+                   Failed(SettingsReadFailure::ReadError)},
+        ReaderCase{"trimmed rest-of-line values",
+                   Header + "CreateTemplate \t Job.txt \t\r\nRemotePath  S.cfg \r\n",
+                   [] {
+                       SettingsDocument d;
+                       d.CreateTemplate = "Job.txt";
+                       d.RemotePath = "S.cfg";
+                       return d;
+                   }()},
+        ReaderCase{"redirection stops the file", Header + "RemotePath S.cfg\r\nUseRemotePath\r\nSkiptoEntry 2\r\n",
+                   Redirect("S.cfg")},
+        ReaderCase{"redirection without a path", Header + "UseRemotePath\r\n", Redirect(std::nullopt)},
+        ReaderCase{"a word of 600 characters is no key", Header + LongWord + "\r\nSkiptoEntry 5\r\n", Quick(5)},
+        ReaderCase{"a 600-character word that ends like a key", Header + LongWord + "Entry\r\n", {}}));
+
+TEST(SettingsDocumentReader, ALongLineIsReadOnAsWordsAfterItsFirst511Characters)
+{
+    // The name takes the line buffer's 511 characters less the separating
+    // blank; the rest of the line is read as words.
+    const std::string name(600, 'n');
+    const SettingsDocument document =
+        ReadSettingsDocument(Header + "Entry {\r\n  Name " + name + " }\r\n  Mode 1\r\n}\r\n");
+    ASSERT_EQ(document.Entries.size(), 1u);
+    EXPECT_EQ(document.Entries[0].Name, std::string(510, 'n'));
+    EXPECT_EQ(document.Entries[0].Mode, 0) << "the } at the end of the long line closed the block";
+}
+
+TEST(SettingsDocumentReader, ANameOf510CharactersRoundTrips)
+{
+    SettingsDocument document = WithEntries({Entry(std::string(510, 'n'), 0, std::string(510, 'p'))});
+    EXPECT_EQ(ReadSettingsDocument(WriteSettingsDocument(document)), document);
+}
+
+} // namespace
