@@ -50,7 +50,19 @@ std::string TemporaryNameFor(const char *path)
            ".tmp";
 }
 
+// Replaces an existing target keeping its attributes and access rights, or
+// moves the file into a new place; either way in one step.
+bool PutInPlace(const char *temporary, const char *path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return ReplaceFileA(path, temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+    return MoveFileExA(temporary, path, MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 } // namespace
+
+ReplaceFault InjectedReplaceFault = ReplaceFault::None;
 
 bool PathExists(const char *path)
 {
@@ -135,13 +147,16 @@ bool ReplaceFileContents(const char *path, std::string_view bytes)
     const std::string temporary = TemporaryNameFor(path);
     bool written = false;
     {
-        const FileHandle file(
-            CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const FileHandle file(InjectedReplaceFault == ReplaceFault::CreateTemporary
+                                  ? INVALID_HANDLE_VALUE
+                                  : CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.Valid())
             return false;
-        written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+        written = InjectedReplaceFault != ReplaceFault::Write && WriteAll(file.Get(), bytes) &&
+                  FlushFileBuffers(file.Get());
     }
-    if (written && MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (written && InjectedReplaceFault != ReplaceFault::Replace && PutInPlace(temporary.c_str(), path))
         return true;
     DeleteFileA(temporary.c_str());
     return false;

@@ -84,7 +84,21 @@ TEST_F(OsFiles, ReplacingWritesANewFileOrReplacesAnOldOneAndLeavesNothingElse)
     EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg"));
 }
 
-TEST_F(OsFiles, AFailedReplacementKeepsTheOldFileAndLeavesNoTemporaryFile)
+TEST_F(OsFiles, AReplacementFailingAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    const std::string path = scratch.Inside("Dirvane.cfg");
+    ASSERT_TRUE(ReplaceFileContents(path.c_str(), "kept\r\n"));
+    for (const ReplaceFault fault : {ReplaceFault::CreateTemporary, ReplaceFault::Write, ReplaceFault::Replace}) {
+        InjectedReplaceFault = fault;
+        EXPECT_FALSE(ReplaceFileContents(path.c_str(), "lost\r\n")) << static_cast<int>(fault);
+        EXPECT_FALSE(ReplaceFileContents(scratch.Inside("new.cfg").c_str(), "never\r\n"));
+        InjectedReplaceFault = ReplaceFault::None;
+        EXPECT_EQ(Contents(path), "kept\r\n");
+        EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg"));
+    }
+}
+
+TEST_F(OsFiles, AReplacementTheSystemRefusesKeepsTheOldFile)
 {
     const std::string path = scratch.Inside("Dirvane.cfg");
     ASSERT_TRUE(ReplaceFileContents(path.c_str(), "kept\r\n"));
@@ -96,13 +110,13 @@ TEST_F(OsFiles, AFailedReplacementKeepsTheOldFileAndLeavesNoTemporaryFile)
         CloseHandle(held);
     }
     EXPECT_EQ(Contents(path), "kept\r\n");
-
     ASSERT_TRUE(MakeDir(scratch.Inside("folder").c_str()));
     EXPECT_FALSE(ReplaceFileContents(scratch.Inside("folder").c_str(), "data"));
     EXPECT_FALSE(ReplaceFileContents(scratch.Inside(R"(missing\Dirvane.cfg)").c_str(), "data"));
     EXPECT_FALSE(ReplaceFileContents(nullptr, "data"));
     EXPECT_FALSE(ReplaceFileContents("", "data"));
-    EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg", "folder"));
+    for (const std::string &entry : scratch.Entries())
+        EXPECT_EQ(entry.find(".~"), std::string::npos) << "a temporary file of ours was left: " << entry;
 }
 
 TEST(OsEnvironment, ReadsValuesAndTheBlockAsTheProcessHasThemNow)

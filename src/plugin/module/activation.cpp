@@ -3,6 +3,7 @@
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/panels/main/main_panel.h"
+#include "plugin/switching/switch_to_selected.h"
 #include "plugin/view/selection_refresh.h"
 
 namespace {
@@ -38,5 +39,6 @@ int HOST_CALL QuickSwitchActivate(int version, HostLookupFunc lookup, void *loca
     return RunActivation(version, lookup, local, [](PluginState &state) {
         SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, state.QuickIndex);
         RefreshEntryControls(nullptr, nullptr);
+        SwitchToSelected(nullptr, nullptr);
     });
 }

@@ -1,13 +1,93 @@
 #include "plugin/settings/settings_location.h"
 
-void LoadSettingsAtBuild(PluginState &)
+#include "core/path/path_utils.h"
+#include "os/os_services.h"
+#include "plugin/host/callback_guard.h"
+#include "plugin/settings/settings_file.h"
+#include "plugin/switching/switch_to_selected.h"
+#include "plugin/view/status_line.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char *LocalSettingsName = "Dirvane.cfg";
+constexpr int SharedSettings = 1;
+
+void ReportNoSettingsPath(const PluginState &state)
 {
-    // The catalogue starts empty until the settings reader exists.
+    ShowError(state, "Dirvane Error:  Settings path invalid; unable to load config",
+              "Any changes to content directory entries will not be saved.");
+}
+
+bool SharedMode(const PluginState &state)
+{
+    return GetControlInt(state, state.ConfigFrom, CTL_VALUE) == SharedSettings;
+}
+
+void SaveAfterClose(PluginState &state, const std::string &localPath)
+{
+    if (SharedMode(state)) {
+        const std::string shared = GetControlText(state, state.SharedConfigPath);
+        SaveSettings(localPath.c_str(), shared.c_str());
+    } else {
+        SaveSettings(localPath.c_str(), nullptr);
+    }
+}
+
+void Reload(PluginState &state)
+{
+    const int configFrom = GetControlInt(state, state.ConfigFrom, CTL_VALUE);
+    std::optional<std::string> path;
+    if (configFrom == SharedSettings) {
+        path = GetControlText(state, state.SharedConfigPath);
+    } else {
+        path = LocalSettingsPath(state);
+        if (!path) {
+            ReportNoSettingsPath(state);
+            SetStatus("Error loading settings", false);
+            return;
+        }
+    }
+    const bool loaded = LoadSettings(path->c_str(), false);
+    SetStatus(loaded ? "Settings Loaded Successfully" : "Error loading settings", loaded);
+    SetControlInt(state, state.ConfigFrom, CTL_VALUE, configFrom);
+    ApplyConfigFrom(state.ConfigFrom, nullptr);
+}
+
+} // namespace
+
+std::optional<std::string> LocalSettingsPath(const PluginState &state)
+{
+    const char *directory = HostDirectory(state, HOST_DIR_SETTINGS);
+    if (!directory)
+        return std::nullopt;
+    std::array<char, PathBufferSize> path{};
+    const std::string_view text(directory);
+    if (text.size() >= path.size())
+        return std::nullopt;
+    text.copy(path.data(), text.size());
+    if (!JoinPath(path, LocalSettingsName))
+        return std::nullopt;
+    return std::string(path.data());
+}
+
+void LoadSettingsAtBuild(PluginState &state)
+{
+    const std::optional<std::string> path = LocalSettingsPath(state);
+    if (path && PathExists(path->c_str()))
+        LoadSettings(path->c_str(), false);
 }
 
 void RunManagerPanel(PluginState &state)
 {
+    const std::optional<std::string> localPath = LocalSettingsPath(state);
+    if (!localPath)
+        ReportNoSettingsPath(state);
     state.PanelServices->open(state.MainPanel, PANEL_OPEN_BLOCKING);
+    SwitchToSelected(nullptr, nullptr);
+    if (localPath)
+        Guarded([&] { SaveAfterClose(state, *localPath); });
 }
 
 void HOST_CALL ApplyConfigFrom(ControlID, void *)
@@ -17,4 +97,17 @@ void HOST_CALL ApplyConfigFrom(ControlID, void *)
         return;
     const bool local = GetControlInt(*state, state->ConfigFrom, CTL_VALUE) == 0;
     DrawControl(*state, state->SharedConfigPath, local ? DRAW_GHOST : DRAW_RENDER);
+}
+
+void HOST_CALL RestoreSharedConfigPath(ControlID, void *)
+{
+    PluginState *state = ActiveState;
+    if (state && Guarded(false, [&] { return GetControlText(*state, state->SharedConfigPath).empty(); }))
+        SetControlText(*state, state->SharedConfigPath, DefaultSharedConfigName);
+}
+
+void HOST_CALL ReloadSettings(ControlID, void *)
+{
+    if (PluginState *state = ActiveState)
+        Guarded([&] { Reload(*state); });
 }

@@ -1,20 +1,36 @@
-// Where the catalogue is kept and when it is read, and the manager panel's run.
+// Where the catalogue is kept and when it is read and written, and the
+// manager panel's run from opening to saving.
 #ifndef DIRVANE_SETTINGS_LOCATION_H
 #define DIRVANE_SETTINGS_LOCATION_H
 
 #include "plugin/state/plugin_state.h"
 
+#include <optional>
+#include <string>
+
 // The shared settings file's name until the user gives another.
 constexpr const char *DefaultSharedConfigName = "Dirvane-Shared.cfg";
 
-// Reads the local settings file while the main panel is built.
+// The local settings file in Layout's settings directory; none when the host
+// names no such directory, or when the path would not fit a path buffer.
+std::optional<std::string> LocalSettingsPath(const PluginState &state);
+
+// Reads the local settings file, when there is one, while the main panel is built.
 void LoadSettingsAtBuild(PluginState &state);
 
-// Opens the main panel modally and returns when the user has closed it.
+// Opens the main panel modally; when the user has closed it, switches to the
+// selected entry and saves the settings where "Config From" says.
 void RunManagerPanel(PluginState &state);
 
 // The "Config From" handler: "Shared Config Path" is usable only when the
 // catalogue comes from the shared file.
 void HOST_CALL ApplyConfigFrom(ControlID control, void *userData);
+
+// The "Shared Config Path" handler: an emptied field gets the default name back.
+void HOST_CALL RestoreSharedConfigPath(ControlID control, void *userData);
+
+// The "Reload" handler: reads the local or the shared file again, as "Config
+// From" says, and reports the outcome on the status line.
+void HOST_CALL ReloadSettings(ControlID control, void *userData);
 
 #endif

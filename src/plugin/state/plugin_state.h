@@ -4,6 +4,7 @@
 #ifndef DIRVANE_PLUGIN_STATE_H
 #define DIRVANE_PLUGIN_STATE_H
 
+#include "core/settings/settings_files_read.h"
 #include "plugin/host/host_services.h"
 #include "core/text/owned_text.h"
 #include "core/text/ptr_array.h"
@@ -57,6 +58,10 @@ struct PluginState : HostServices {
     OwnedText CreateStatusText;
     float CreateProgress = 1.0f;
     PtrArray EnvVarNames;
+    // What this activation read from each settings file: a save writes a
+    // file only when it would change it, and keeps a backup of a file that
+    // could not be read or that someone else changed in the meantime.
+    SettingsFilesRead FilesRead;
 
     // Acquires the host services, chooses the check-mark text, becomes the
     // ActiveState and takes the names of the process's environment variables.

@@ -1,34 +1,31 @@
 #include "plugin/view/status_line.h"
 
 #include "plugin/state/plugin_state.h"
+#include "plugin/view/message_bar.h"
 
 namespace {
 
 struct StatusLook {
-    int Red, Green, Blue;
+    BarColour Bar;
     int TextColour;
 };
 
-constexpr StatusLook IdleLook{132, 130, 132, COLOUR_TEXT_WHITE};
-constexpr StatusLook SuccessLook{0, 60, 150, COLOUR_TEXT_WHITE};
-constexpr StatusLook FailureLook{175, 0, 0, COLOUR_TEXT_YELLOW};
+constexpr StatusLook IdleLook{IdleGrey, COLOUR_TEXT_WHITE};
+constexpr StatusLook SuccessLook{SuccessBlue, COLOUR_TEXT_WHITE};
+constexpr StatusLook FailureLook{FailureRed, COLOUR_TEXT_YELLOW};
 
 } // namespace
 
 void HOST_CALL DrawStatus(ControlID canvas, void *, int)
 {
     PluginState *state = ActiveState;
-    const DrawServices *drawing = state ? Drawing(*state) : nullptr;
-    if (!drawing || !canvas)
+    if (!state || !canvas || !Drawing(*state))
         return;
-    const int x = GetControlInt(*state, canvas, CTL_HOT_X);
-    const int y = GetControlInt(*state, canvas, CTL_HOT_Y);
-    const int w = GetControlInt(*state, canvas, CTL_HOT_W);
-    const int h = GetControlInt(*state, canvas, CTL_HOT_H);
+    const BarArea area = BarAreaOf(*state, canvas);
     const char *text = state->StatusText ? state->StatusText.get() : "Welcome to Dirvane!";
     const StatusLook &look = !state->StatusText ? IdleLook : state->StatusOk ? SuccessLook : FailureLook;
-    drawing->drawRGBBox(state->MainPanel, look.Red, look.Green, look.Blue, x, y + 1, w, h - 2);
-    drawing->drawText(state->MainPanel, text, look.TextColour, x + 3, y + 2);
+    DrawBarBackground(*state, state->MainPanel, area, look.Bar);
+    DrawBarText(*state, state->MainPanel, area, text, look.TextColour);
 }
 
 void SetStatus(const char *text, bool ok)

@@ -1,6 +1,121 @@
 #include "plugin/panels/create/create_panel.h"
 
-void BuildCreatePanel(PluginState &)
+#include "plugin/view/base_choice.h"
+#include "plugin/view/create_status_line.h"
+#include "plugin/view/divider.h"
+#include "plugin/view/placement.h"
+
+
+namespace {
+
+const char *BaseItems[] = {"Default", "Root Only", "Template", nullptr};
+
+constexpr int ButtonWidth = 85;
+constexpr int StatusWidth = 389;
+
+ControlID Add(PluginState &state, const char *type, ControlDesc desc, const char *label)
 {
-    // The creation panel is not offered yet.
+    return state.PanelServices->addControl(state.CreatePanel, type, &desc, label);
+}
+
+ControlDesc StringDescriptor(int width)
+{
+    ControlDesc desc{};
+    desc.string = {DESC_STRING, width};
+    return desc;
+}
+
+ControlDesc AreaDescriptor(int width, int height)
+{
+    ControlDesc desc{};
+    desc.area = {DESC_AREA, width, height};
+    return desc;
+}
+
+void AddControls(PluginState &s)
+{
+    ControlDesc boolean{};
+    boolean.type = DESC_BOOLEAN;
+    s.AddToList = Add(s, "BoolControl", boolean, "Add To List");
+    SetControlInt(s, s.AddToList, CTL_VALUE, 1);
+
+    s.ContentRoot = Add(s, "DirControl", StringDescriptor(40), "Content Root");
+    PlaceRightOf(s.AddToList, s.ContentRoot, 10);
+    PlaceRightOf(s.ContentRoot, s.AddToList, 10);
+
+    ControlDesc base{};
+    base.choice = {DESC_CHOICE, BaseItems, 70};
+    s.Base = Add(s, "PopupControl", base, "Base");
+
+    s.Template = Add(s, "LoadControl", StringDescriptor(40), "Template");
+    PlaceBelowLabelAligned(s.ContentRoot, s.Template, 7);
+    SetControlText(s, s.Template, "*.txt");
+
+    s.SaveExample = Add(s, "SaveButtonControl", StringDescriptor(ButtonWidth), "Save Example");
+    PlaceRightOf(s.Template, s.SaveExample, 0);
+    PlaceBelowLabelAligned(s.AddToList, s.SaveExample, 7);
+    SetControlText(s, s.SaveExample, "DirvaneExample.txt");
+
+    const int statusHeight = GetControlInt(s, s.Base, CTL_HOT_H);
+    s.CreateStatusLine = Add(s, "CanvasControl", AreaDescriptor(StatusWidth, statusHeight), "");
+    PlaceBelow(s.Template, s.CreateStatusLine, 20);
+
+    s.CreateDirs = Add(s, "ButtonControl", AreaDescriptor(ButtonWidth, 0), "Create Dirs");
+    PlaceRightOf(s.CreateStatusLine, s.CreateDirs, 5);
+}
+
+void WireCallbacks(PluginState &s)
+{
+    SetPanelPointer(s, s.CreatePanel, PAN_USER_DRAW, reinterpret_cast<void *>(DrawCreatePanel));
+    SetControlPointer(s, s.CreateStatusLine, CTL_USER_DRAW, reinterpret_cast<void *>(DrawCreateStatus));
+    SetControlPointer(s, s.Base, CTL_USER_DATA, nullptr);
+    SetControlPointer(s, s.Base, CTL_USER_EVENT, reinterpret_cast<void *>(ApplyBaseChoice));
+    SetPanelPointer(s, s.CreatePanel, PAN_USER_OPEN, reinterpret_cast<void *>(CentreCreatePanel));
+}
+
+} // namespace
+
+void BuildCreatePanel(PluginState &state)
+{
+    state.CreatePanel = state.PanelServices->create("Create Content Directory Structure", nullptr);
+    if (!state.CreatePanel) {
+        ShowError(state, "Error creating Create Content Directory Structure panel, aborting");
+        return;
+    }
+    AddControls(state);
+    WireCallbacks(state);
+    ApplyBaseChoice(state.Base, nullptr);
+}
+
+void HOST_CALL OpenCreatePanel(ControlID, void *)
+{
+    PluginState *state = ActiveState;
+    if (!state || !state->CreatePanel)
+        return;
+    SetCreateStatus(nullptr, 0.0f);
+    state->PanelServices->open(state->CreatePanel, PANEL_OPEN_BLOCKING);
+}
+
+void HOST_CALL CentreCreatePanel(PanelID, void *)
+{
+    PluginState *state = ActiveState;
+    if (!state)
+        return;
+    const int width = GetPanelInt(*state, state->CreatePanel, PAN_W);
+    const int height = GetPanelInt(*state, state->CreatePanel, PAN_H);
+    const int mainX = GetPanelInt(*state, state->MainPanel, PAN_X);
+    const int mainY = GetPanelInt(*state, state->MainPanel, PAN_Y);
+    const int mainWidth = GetPanelInt(*state, state->MainPanel, PAN_W);
+    const int mainHeight = GetPanelInt(*state, state->MainPanel, PAN_H);
+    SetPanelInt(*state, state->CreatePanel, PAN_X, mainX + (mainWidth / 2 - width / 2));
+    SetPanelInt(*state, state->CreatePanel, PAN_Y, mainY + (mainHeight / 2 - height / 2));
+}
+
+void HOST_CALL DrawCreatePanel(PanelID, void *, int)
+{
+    PluginState *state = ActiveState;
+    if (!state)
+        return;
+    const int y = GetControlInt(*state, state->Template, CTL_Y) + GetControlInt(*state, state->Template, CTL_H) + 3;
+    DrawDivider(state->CreatePanel, Drawing(*state), 0, y, GetPanelInt(*state, state->CreatePanel, PAN_W), 1);
 }

@@ -9,6 +9,7 @@
 #include "plugin/view/selection_refresh.h"
 #include "plugin/view/status_line.h"
 #include "plugin/switching/select_current_entry.h"
+#include "plugin/switching/switch_to_selected.h"
 
 #include <utility>
 
@@ -133,8 +134,12 @@ void WireCallbacks(PluginState &s)
     const std::pair<ControlID, ControlEventFunc> handlers[] = {
         {s.Select, SelectCurrentEntry},
         {s.AvailableContentDirs, RefreshEntryControls},
+        {s.Create, OpenCreatePanel},
         {s.ModifyDirs, ApplyModifyMode},
         {s.ConfigFrom, ApplyConfigFrom},
+        {s.SharedConfigPath, RestoreSharedConfigPath},
+        {s.Reload, ReloadSettings},
+        {s.SetContentDirectory, SwitchToSelected},
     };
     for (const auto &[control, handler] : handlers) {
         SetControlPointer(s, control, CTL_USER_DATA, nullptr);

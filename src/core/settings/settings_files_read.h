@@ -1,0 +1,17 @@
+// The settings files one activation has read, and what each held then.
+#ifndef DIRVANE_SETTINGS_FILES_READ_H
+#define DIRVANE_SETTINGS_FILES_READ_H
+
+#include <map>
+#include <optional>
+#include <string>
+
+struct SettingsFileRead {
+    std::optional<std::string> Bytes; // none when the file could not be opened
+    bool ReadFailed = false;          // the file is not a settings file Dirvane can read to its end
+};
+
+// Keyed by the file's path folded to upper case, as the system compares paths.
+using SettingsFilesRead = std::map<std::string, SettingsFileRead>;
+
+#endif

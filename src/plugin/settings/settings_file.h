@@ -1,0 +1,19 @@
+// Reading and writing settings files: between the files on disk, their
+// documents and the catalogue and controls of the activation.
+#ifndef DIRVANE_SETTINGS_FILE_H
+#define DIRVANE_SETTINGS_FILE_H
+
+// Reads the settings file into the catalogue and the controls that hold the
+// stored choices; true when the file was read to its end.  A top-level load
+// (nested false) first empties the catalogue; a file that redirects is
+// followed into the shared file, whose load is then the result.  Every
+// failure is shown with the file's path as the second line.
+bool LoadSettings(const char *path, bool nested);
+
+// Writes the catalogue, the quick-switch mark and the creation choices: into
+// the local file, or, with a shared path, into the shared file and then a
+// redirection into the local file.  A file is written only when its bytes
+// would change; a failed write is reported and leaves the file as it was.
+bool SaveSettings(const char *localPath, const char *sharedPath);
+
+#endif

@@ -1,0 +1,12 @@
+#include "plugin/view/base_choice.h"
+
+#include "plugin/state/plugin_state.h"
+
+void HOST_CALL ApplyBaseChoice(ControlID, void *)
+{
+    PluginState *state = ActiveState;
+    if (!state)
+        return;
+    const bool defaultBase = GetControlInt(*state, state->Base, CTL_VALUE) == BaseDefault;
+    DrawControl(*state, state->Template, defaultBase ? DRAW_GHOST : DRAW_RENDER);
+}

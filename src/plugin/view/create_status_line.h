@@ -1,0 +1,15 @@
+// The creation panel's status canvas: an instruction, the progress of a run
+// as a bar with a text, or a failure on red.
+#ifndef DIRVANE_CREATE_STATUS_LINE_H
+#define DIRVANE_CREATE_STATUS_LINE_H
+
+#include "layout/host_interface.h"
+
+// The user-draw callback of the creation status canvas.
+void HOST_CALL DrawCreateStatus(ControlID canvas, void *userData, int drawMode);
+
+// Sets the creation status (none for a missing or empty text; a negative
+// progress marks a failure) and redraws the canvas at once.
+void SetCreateStatus(const char *text, float progress);
+
+#endif
