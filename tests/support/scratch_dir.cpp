@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -57,6 +58,21 @@ std::string ScratchDir::Inside(std::string_view relative) const
 bool ScratchDir::MakeFile(std::string_view relative) const
 {
     return static_cast<bool>(std::ofstream(Inside(relative)));
+}
+
+bool ScratchDir::Write(std::string_view relative, std::string_view bytes) const
+{
+    std::ofstream file(Inside(relative), std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+std::optional<std::string> ScratchDir::Read(std::string_view relative) const
+{
+    std::ifstream file(Inside(relative), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> ScratchDir::Entries() const

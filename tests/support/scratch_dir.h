@@ -2,6 +2,7 @@
 // test, removed with everything in it when the object goes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ public:
 
     // Makes an empty file inside; false when it cannot.
     bool MakeFile(std::string_view relative) const;
+
+    // Writes a file inside with exactly these bytes; false when it cannot.
+    bool Write(std::string_view relative, std::string_view bytes) const;
+
+    // The bytes of a file inside; none when it cannot be read.
+    std::optional<std::string> Read(std::string_view relative) const;
 
     // Everything below the directory, as sorted paths relative to it with
     // backslashes (a\b), directories and files alike.

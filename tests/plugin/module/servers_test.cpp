@@ -45,8 +45,10 @@ TEST(ManagerServer, OpensItsPanelModallyAndReturnsWhenTheUserClosesIt)
     EXPECT_TRUE(session.Host().finished());
     EXPECT_EQ(ActiveState, nullptr) << "the state is torn down with the activation";
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_THAT(session.Host().transcript(), ::testing::ElementsAre("panel open: " + panel->title,
-                                                                    "panel close: " + panel->title, "result: 0"));
+    EXPECT_THAT(session.Host().transcript(),
+                ::testing::ElementsAre("message: Dirvane Error:  Settings path invalid; unable to load config | "
+                                       "Any changes to content directory entries will not be saved.",
+                                       "panel open: " + panel->title, "panel close: " + panel->title, "result: 0"));
 }
 
 } // namespace

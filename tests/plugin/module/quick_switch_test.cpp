@@ -1,0 +1,80 @@
+// "KX-V_Skipto" on the built module: the marked entry from the stored
+// catalogue, straight away, without a panel and without touching the file.
+#include "support/layout_dirs.h"
+
+#include "layoutsim/host.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string EntryBlock(const std::string &name, const std::string &path)
+{
+    return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path " + path + "\r\n}\r\n";
+}
+
+class QuickSwitch : public ::testing::Test {
+protected:
+    LayoutDirs dirs;
+    const std::string first = dirs.MakeContentDir("First");
+    const std::string second = dirs.MakeContentDir("Second");
+
+    // Runs the server on the built module; the transcript.
+    std::vector<std::string> Run(const std::string &config)
+    {
+        if (!config.empty())
+            EXPECT_TRUE(dirs.WriteConfig(config));
+        layoutsim::Host host(dirs.Options(first));
+        std::string error;
+        EXPECT_TRUE(host.load(DIRVANE_MODULE_PATH, error)) << error;
+        EXPECT_TRUE(host.start("KX-V_Skipto"));
+        EXPECT_TRUE(host.finished()) << "no panel waits for the user";
+        EXPECT_EQ(host.finishRun(), 0);
+        EXPECT_FALSE(host.failed());
+        if (!config.empty())
+            EXPECT_EQ(dirs.Config(), config) << "the settings file is never written";
+        else
+            EXPECT_THAT(dirs.Settings.Entries(), IsEmpty()) << "no settings file is made";
+        return host.transcript();
+    }
+};
+
+TEST_F(QuickSwitch, SwitchesToTheMarkedEntry)
+{
+    const std::string config =
+        "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 1\r\nCreateBase 0\r\n" + EntryBlock("First", first) + EntryBlock("Second", second);
+    EXPECT_THAT(Run(config), ElementsAre("command: ContentDirectory " + second, "result: 0"));
+}
+
+TEST_F(QuickSwitch, WithoutAMarkReportsTheMissingSelection)
+{
+    const std::string config = "KXV_DVNCFG 0\r\n\r\nCreateBase 0\r\n" + EntryBlock("First", first);
+    EXPECT_THAT(Run(config),
+                ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to.", "result: 0"));
+}
+
+TEST_F(QuickSwitch, AMarkBeyondTheCatalogueReportsTheMissingSelection)
+{
+    const std::string config = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 7\r\n" + EntryBlock("First", first);
+    EXPECT_THAT(Run(config),
+                ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to.", "result: 0"));
+}
+
+TEST_F(QuickSwitch, WithAnEmptyCatalogueDoesNothingAtAll)
+{
+    EXPECT_THAT(Run("KXV_DVNCFG 0\r\n\r\nSkiptoEntry 0\r\nCreateBase 0\r\n"), ElementsAre("result: 0"));
+}
+
+TEST_F(QuickSwitch, WithoutASettingsFileDoesNothingAtAll)
+{
+    EXPECT_THAT(Run(""), ElementsAre("result: 0"));
+}
+
+} // namespace

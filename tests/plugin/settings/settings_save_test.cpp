@@ -1,0 +1,179 @@
+// Closing the manager writes the settings: byte for byte, only what changed,
+// never a cut file, never a file that could not be read or that a teammate
+// changed in the meantime.
+#include "support/dirvane_session.h"
+#include "support/layout_dirs.h"
+
+#include "os/os_services.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
+// Closing with entries but none selected reports it before the save.
+const std::string NoSelection = "message: Dirvane Error:  You must first select an content dir to switch to.";
+
+std::vector<std::string> Messages(DirvaneSession &session)
+{
+    std::vector<std::string> messages;
+    for (const std::string &line : session.Host().transcript())
+        if (line.rfind("message: ", 0) == 0)
+            messages.push_back(line);
+    return messages;
+}
+
+class SavingSettings : public ::testing::Test {
+protected:
+    LayoutDirs dirs;
+    DirvaneSession session{dirs.Options()};
+
+    // Chooses "Shared Settings" with the shared file in the settings directory.
+    std::string ChooseSharedFile(const std::string &name)
+    {
+        const std::string shared = dirs.Settings.Inside(name);
+        EXPECT_TRUE(session.Host().click("Modify Dirs"));
+        EXPECT_TRUE(session.Host().choose("Config From", 1));
+        EXPECT_TRUE(session.Host().type("Shared Config Path", shared));
+        return shared;
+    }
+};
+
+const std::vector<TestEntry> EveryKind = {
+    {"Main Job", 0, "C:\\LW\\Main Job"},
+    {nullptr, 1, nullptr, "LW_CONTENT"},
+    {"  Padded  ", 0, "D:\\Both", "BOTH_VAR"},
+    {"Odd mode", 2, nullptr, nullptr},
+};
+
+const std::string EveryKindBytes = Header + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
+                                            "Entry {\r\n  Name Main Job\r\n  Mode 0\r\n  Path C:\\LW\\Main Job\r\n}\r\n"
+                                            "Entry {\r\n  Name \r\n  Mode 1\r\n  EnvVar LW_CONTENT\r\n}\r\n"
+                                            "Entry {\r\n  Name   Padded  \r\n  Mode 0\r\n  Path D:\\Both\r\n"
+                                            "  EnvVar BOTH_VAR\r\n}\r\n"
+                                            "Entry {\r\n  Name Odd mode\r\n  Mode 2\r\n}\r\n";
+
+TEST_F(SavingSettings, TheFirstCloseWritesTheCatalogueByteForByte)
+{
+    session.Start();
+    session.AddEntries(EveryKind);
+    session.SetQuickIndex(1);
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), EveryKindBytes);
+    EXPECT_THAT(Messages(session), ElementsAre(NoSelection));
+}
+
+TEST_F(SavingSettings, WhatWasWrittenReadsBackEqual)
+{
+    ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
+    session.Start();
+    EXPECT_EQ(session.Control("Available Content Dirs").rows.size(), 4u);
+    session.AddEntries({{"Added", 0, "C:\\Added"}});
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(),
+              EveryKindBytes + "Entry {\r\n  Name Added\r\n  Mode 0\r\n  Path C:\\Added\r\n}\r\n");
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+}
+
+TEST_F(SavingSettings, SharedModeWritesTheSharedFileAndAFourLineRedirection)
+{
+    session.Start();
+    session.AddEntries({{"Team", 0, "\\\\server\\jobs\\Team"}});
+    const std::string shared = ChooseSharedFile("Team.cfg");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), Header + "RemotePath " + shared + "\r\nUseRemotePath\r\n");
+    EXPECT_EQ(dirs.Settings.Read("Team.cfg"),
+              Header + "CreateBase 0\r\nCreateTemplate *.txt\r\n"
+                       "Entry {\r\n  Name Team\r\n  Mode 0\r\n  Path \\\\server\\jobs\\Team\r\n}\r\n");
+}
+
+// Makes every save fail at one step while it lives.
+struct FailingSaves {
+    explicit FailingSaves(ReplaceFault fault) { InjectedReplaceFault = fault; }
+    ~FailingSaves() { InjectedReplaceFault = ReplaceFault::None; }
+};
+
+TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)
+{
+    const LayoutDirs dirs;
+    for (const ReplaceFault fault : {ReplaceFault::CreateTemporary, ReplaceFault::Write, ReplaceFault::Replace}) {
+        ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
+        DirvaneSession run(dirs.Options());
+        run.Start();
+        run.AddEntries({{"Lost", 0, "C:\\Lost"}});
+        {
+            const FailingSaves failing(fault);
+            EXPECT_EQ(run.Finish(), 0);
+        }
+        EXPECT_EQ(dirs.Config(), EveryKindBytes) << static_cast<int>(fault);
+        EXPECT_THAT(Messages(run),
+                    ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config | " + dirs.ConfigPath()));
+        EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+    }
+}
+
+TEST_F(SavingSettings, AnUnwritableSharedFileLeavesTheLocalFileAsItWas)
+{
+    ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
+    session.Start();
+    const std::string shared = ChooseSharedFile("Offline\\Team.cfg");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), EveryKindBytes);
+    EXPECT_THAT(Messages(session), ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config | " + shared));
+}
+
+TEST_F(SavingSettings, AFileThatCouldNotBeReadIsKeptAsABackup)
+{
+    const std::string unreadable = "KXV_DVNCFG 3\r\nsomebody else's format\r\n";
+    ASSERT_TRUE(dirs.WriteConfig(unreadable));
+    ASSERT_TRUE(dirs.Settings.Write("Dirvane.cfg.bak", "an older backup"));
+    session.Start();
+    session.AddEntries({{"New", 0, "C:\\New"}});
+    EXPECT_EQ(session.Finish(), 0);
+    const std::string backup = dirs.ConfigPath() + ".1.bak";
+    EXPECT_THAT(Messages(session),
+                ElementsAre("message: Dirvane Error:  Unsupported config file version | " + dirs.ConfigPath(),
+                            NoSelection,
+                            "message: Dirvane:  The config file could not be read; it was kept as a backup | " +
+                                backup));
+    EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.1.bak"), unreadable);
+    EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.bak"), "an older backup");
+    EXPECT_THAT(*dirs.Config(), HasSubstr("Name New"));
+}
+
+TEST_F(SavingSettings, ClosingWithoutAChangeWritesNothing)
+{
+    // A teammate's save while this panel is open survives the close.
+    ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
+    session.Start();
+    const std::string teammates = Header + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
+    ASSERT_TRUE(dirs.WriteConfig(teammates));
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), teammates);
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+    EXPECT_THAT(Messages(session), ElementsAre(NoSelection));
+}
+
+TEST_F(SavingSettings, ATeammatesChangeIsKeptAsABackupWhenThisUserChangedTheCatalogueToo)
+{
+    ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
+    session.Start();
+    const std::string teammates = Header + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
+    ASSERT_TRUE(dirs.WriteConfig(teammates));
+    session.AddEntries({{"Mine", 0, "C:\\Mine"}});
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.bak"), teammates);
+    EXPECT_THAT(*dirs.Config(), HasSubstr("Name Mine"));
+    EXPECT_THAT(Messages(session), ElementsAre(NoSelection, "message: Dirvane:  The config file was changed by someone else; "
+                                               "their version was kept as a backup | " +
+                                               dirs.ConfigPath() + ".bak"));
+}
+
+} // namespace

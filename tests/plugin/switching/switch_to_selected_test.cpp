@@ -1,0 +1,164 @@
+// "Set Content Directory": every refusal leaves Layout as it was; a switch
+// sends the path as it is and shows the entry that now matches.
+#include "support/dirvane_session.h"
+#include "support/layout_dirs.h"
+#include "support/scoped_variable.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using namespace main_panel;
+
+// The status line's last bar colour and text.
+struct Shown {
+    int r, g, b;
+    std::string text;
+};
+
+Shown StatusOf(DirvaneSession &session)
+{
+    const layoutsim::ControlView status = session.Control(StatusLine);
+    if (status.drawing.boxes.empty() || status.drawing.texts.empty())
+        return {};
+    const layoutsim::DrawnBox &box = status.drawing.boxes.back();
+    return {box.r, box.g, box.b, status.drawing.texts.back().text};
+}
+
+// Messages the user was shown, in order.
+std::vector<std::string> Messages(DirvaneSession &session)
+{
+    std::vector<std::string> messages;
+    for (const std::string &line : session.Host().transcript())
+        if (line.rfind("message: ", 0) == 0)
+            messages.push_back(line);
+    return messages;
+}
+
+class Switching : public ::testing::Test {
+protected:
+    LayoutDirs dirs;
+    const std::string layoutContent = dirs.MakeContentDir("Current");
+    DirvaneSession session{dirs.Options(layoutContent)};
+
+    void StartInModifyMode(const std::vector<TestEntry> &entries)
+    {
+        session.Start();
+        session.AddEntries(entries);
+        ASSERT_TRUE(session.Host().click("Modify Dirs"));
+    }
+
+    void SwitchTo(int row)
+    {
+        if (row >= 0)
+            ASSERT_TRUE(session.Host().select("Available Content Dirs", row));
+        ASSERT_TRUE(session.Host().click("Set Content Directory"));
+    }
+};
+
+TEST_F(Switching, WithAnEmptyCatalogueNothingHappens)
+{
+    StartInModifyMode({});
+    SwitchTo(-1);
+    EXPECT_THAT(Messages(session), IsEmpty());
+    EXPECT_EQ(StatusOf(session).text, "Welcome to Dirvane!");
+    EXPECT_THAT(session.Host().commands(), IsEmpty());
+}
+
+struct Refusal {
+    const char *what;
+    TestEntry entry;
+    int row;
+    std::string message;
+};
+
+class SwitchRefusals : public Switching, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SwitchRefusals, ShowTheErrorAndLeaveLayoutAsItWas)
+{
+    const ScopedVariable unset("DIRVANE_SWITCH_UNSET", nullptr);
+    const ScopedVariable missing("DIRVANE_SWITCH_MISSING", "C:\\No Such Dirvane Dir");
+    StartInModifyMode({GetParam().entry});
+    SwitchTo(GetParam().row);
+    EXPECT_THAT(Messages(session), ElementsAre("message: " + GetParam().message)) << GetParam().what;
+    const Shown status = StatusOf(session);
+    EXPECT_EQ(std::tie(status.r, status.g, status.b), std::make_tuple(175, 0, 0));
+    EXPECT_EQ(status.text, GetParam().row < 0 ? "No content directory selected"
+                                              : "Can't change content dir to invalid path");
+    EXPECT_THAT(session.Host().commands(), IsEmpty());
+    EXPECT_EQ(session.Host().contentDir(), layoutContent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SwitchRefusals,
+    ::testing::Values(
+        Refusal{"no selection", {"Job", 0, "C:\\"}, -1,
+                "Dirvane Error:  You must first select an content dir to switch to."},
+        Refusal{"no path", {"Job", 0}, 0, "Dirvane Error:  Can't change content dir; the path is invalid"},
+        Refusal{"no variable name", {"Job", 1, "C:\\"}, 0,
+                "Dirvane Error:  Can't change content dir; the path is invalid"},
+        Refusal{"variable not set", {"Job", 1, nullptr, "DIRVANE_SWITCH_UNSET"}, 0,
+                "Dirvane Error:  Can't change content dir; the path is invalid"},
+        Refusal{"variable names a missing directory", {"Job", 1, nullptr, "DIRVANE_SWITCH_MISSING"}, 0,
+                "Dirvane Error:  Can't change content dir; the path doesn't exist | C:\\No Such Dirvane Dir"},
+        Refusal{"missing directory", {"Job", 0, "C:\\No Such Dirvane Dir"}, 0,
+                "Dirvane Error:  Can't change content dir; the path doesn't exist | C:\\No Such Dirvane Dir"}));
+
+TEST_F(Switching, APathTooLongForTheCommandIsRefused)
+{
+    // A directory that exists but whose command would not fit: the variable
+    // names the content folder followed by enough backslashes.
+    const std::string longPath = dirs.Content.Path() + std::string(600 - dirs.Content.Path().size(), '\\');
+    const ScopedVariable variable("DIRVANE_SWITCH_LONG", longPath.c_str());
+    StartInModifyMode({{"Long", 1, nullptr, "DIRVANE_SWITCH_LONG"}});
+    SwitchTo(0);
+    EXPECT_THAT(Messages(session),
+                ElementsAre("message: Dirvane Error:  Can't change content dir; the path is too long | " + longPath));
+    EXPECT_THAT(session.Host().commands(), IsEmpty());
+}
+
+TEST_F(Switching, SendsThePathUnquotedAndShowsTheNewDirectory)
+{
+    const std::string target = dirs.MakeContentDir("Job With Blanks");
+    StartInModifyMode({{"Other", 0, "C:\\"}, {"Blanks", 0, target.c_str()}});
+    SwitchTo(1);
+    EXPECT_THAT(session.Host().commands(), ElementsAre("ContentDirectory " + target));
+    EXPECT_THAT(Messages(session), IsEmpty());
+    const Shown status = StatusOf(session);
+    EXPECT_EQ(std::tie(status.r, status.g, status.b), std::make_tuple(0, 60, 150));
+    EXPECT_EQ(status.text, "Content Dir is now \"" + target + "\"");
+    EXPECT_EQ(session.Control(ContentPathInfo).text, target);
+    EXPECT_EQ(session.Control("Current Content").text, "Blanks");
+    EXPECT_EQ(session.Control("Available Content Dirs").value, 1) << "the selection stays";
+}
+
+TEST_F(Switching, CurrentContentNamesTheFirstEntryForTheDirectoryInAnyCase)
+{
+    const std::string target = dirs.MakeContentDir("Job");
+    std::string lower = target;
+    for (char &c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string withSeparator = target + "\\";
+    StartInModifyMode({{"Trailing", 0, withSeparator.c_str()}, {"Lower", 0, lower.c_str()}, {"Exact", 0, target.c_str()}});
+    SwitchTo(2);
+    EXPECT_THAT(session.Host().commands(), ElementsAre("ContentDirectory " + target));
+    EXPECT_EQ(session.Control("Current Content").text, "Lower");
+    SwitchTo(0);
+    EXPECT_EQ(session.Control("Current Content").text, "Trailing");
+}
+
+TEST_F(Switching, AnUnnamedEntryShowsAsNone)
+{
+    const std::string target = dirs.MakeContentDir("Unnamed");
+    StartInModifyMode({{nullptr, 0, target.c_str()}});
+    SwitchTo(0);
+    EXPECT_EQ(session.Control("Current Content").text, "(none)");
+}
+
+} // namespace
