@@ -1,5 +1,7 @@
 #include "core/settings/settings_document.h"
 
+#include "core/text/white_space.h"
+
 #include <cctype>
 #include <limits>
 
@@ -138,16 +140,6 @@ private:
     std::size_t Position = 0;
 };
 
-// A rest-of-line value that loses its blanks, tabs and line ends at both ends.
-std::string Trimmed(std::string_view text)
-{
-    constexpr std::string_view White = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(White);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(White) - first + 1));
-}
-
 // A rest-of-line entry field: its first character is the separating blank;
 // an empty remainder is no text.
 std::optional<std::string> FieldValue(std::string_view rest)
@@ -230,7 +222,7 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
         if (!word)
             break;
         if (SameKey(*word, "RemotePath")) {
-            document.RemotePath = Trimmed(input.RestOfLine());
+            document.RemotePath = std::string(TrimmedOfWhite(input.RestOfLine()));
         } else if (SameKey(*word, "UseRemotePath")) {
             document.UseRemotePath = true;
             break;
@@ -245,7 +237,7 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
         } else if (SameKey(*word, "CreateBase")) {
             readFailed = !ReadLineInteger(input, document.CreateBase);
         } else if (SameKey(*word, "CreateTemplate")) {
-            document.CreateTemplate = Trimmed(input.RestOfLine());
+            document.CreateTemplate = std::string(TrimmedOfWhite(input.RestOfLine()));
         }
     }
     if (readFailed)

@@ -1,0 +1,175 @@
+#include "core/template/dir_template.h"
+
+#include "core/path/path_utils.h"
+#include "core/text/white_space.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr std::string_view HeaderWord = "DirvaneTemplate";
+constexpr int TemplateVersion = 1;
+
+bool IsBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+bool SameWord(std::string_view word, std::string_view expected)
+{
+    if (word.size() != expected.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(word[i])) != std::tolower(static_cast<unsigned char>(expected[i])))
+            return false;
+    }
+    return true;
+}
+
+// Reads a template's bytes as lines of its own break style.
+class TemplateInput {
+public:
+    TemplateInput(std::string_view bytes, LineBreakStyle style) : Bytes(bytes), Style(style) {}
+
+    bool AtEnd() const { return Position >= Bytes.size(); }
+
+    // The next word after any white space; none at the end.
+    std::optional<std::string_view> NextWord()
+    {
+        SkipBlanks();
+        if (AtEnd())
+            return std::nullopt;
+        const std::size_t start = Position;
+        while (!AtEnd() && !IsBlank(Bytes[Position]))
+            ++Position;
+        return Bytes.substr(start, Position - start);
+    }
+
+    // A whole decimal number after any white space; none when there is none.
+    std::optional<long long> NextNumber()
+    {
+        SkipBlanks();
+        std::size_t at = Position;
+        const bool negative = at < Bytes.size() && Bytes[at] == '-';
+        if (at < Bytes.size() && (Bytes[at] == '-' || Bytes[at] == '+'))
+            ++at;
+        const std::size_t digits = at;
+        long long value = 0;
+        for (; at < Bytes.size() && std::isdigit(static_cast<unsigned char>(Bytes[at])); ++at)
+            value = value > 1'000'000'000 ? value : value * 10 + (Bytes[at] - '0');
+        if (at == digits)
+            return std::nullopt;
+        Position = at;
+        return negative ? -value : value;
+    }
+
+    // The next line without its break: at most the line limit; a longer
+    // line goes on as the next one.
+    std::string_view NextLine(std::size_t limit = TemplateLineLimit)
+    {
+        const std::size_t start = Position;
+        while (!AtEnd() && BreakLength() == 0 && Position - start < limit)
+            ++Position;
+        const std::string_view line = Bytes.substr(start, Position - start);
+        Position += BreakLength();
+        return line;
+    }
+
+    // Passes over the rest of the line and its break, however long it is.
+    void SkipLine() { NextLine(Bytes.size()); }
+
+private:
+    // The length of the line break at the position, 0 when there is none.
+    std::size_t BreakLength() const
+    {
+        if (AtEnd())
+            return 0;
+        switch (Style) {
+        case LineBreakStyle::Lf:
+            return Bytes[Position] == '\n' ? 1 : 0;
+        case LineBreakStyle::Cr:
+            return Bytes[Position] == '\r' ? 1 : 0;
+        case LineBreakStyle::CrLf:
+            break;
+        }
+        return Bytes.substr(Position, 2) == "\r\n" ? 2 : 0;
+    }
+
+    void SkipBlanks()
+    {
+        while (!AtEnd() && IsBlank(Bytes[Position]))
+            ++Position;
+    }
+
+    std::string_view Bytes;
+    LineBreakStyle Style;
+    std::size_t Position = 0;
+};
+
+TemplateDocument Failed(TemplateReadFailure failure)
+{
+    TemplateDocument document;
+    document.Failure = failure;
+    return document;
+}
+
+} // namespace
+
+LineBreakStyle DetectLineBreakStyle(std::string_view bytes)
+{
+    const std::size_t first = bytes.find_first_of("\r\n");
+    if (first == std::string_view::npos)
+        return LineBreakStyle::CrLf;
+    if (bytes[first] == '\n')
+        return LineBreakStyle::Lf;
+    return first + 1 < bytes.size() && bytes[first + 1] == '\n' ? LineBreakStyle::CrLf : LineBreakStyle::Cr;
+}
+
+TemplateDocument ReadTemplateDocument(std::string_view bytes)
+{
+    TemplateInput input(bytes, DetectLineBreakStyle(bytes));
+    const std::optional<std::string_view> header = input.NextWord();
+    if (!header || header->size() > TemplateLineLimit || !SameWord(*header, HeaderWord))
+        return Failed(TemplateReadFailure::NotATemplate);
+    if (input.NextNumber() != TemplateVersion)
+        return Failed(TemplateReadFailure::UnsupportedVersion);
+    input.SkipLine();
+
+    TemplateDocument document;
+    do {
+        const std::string line(TrimmedOfWhite(input.NextLine()));
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (IsAbsolutePath(line.c_str()))
+            return Failed(TemplateReadFailure::AbsolutePath);
+        document.Directories.push_back(line);
+    } while (!input.AtEnd());
+    return document;
+}
+
+std::string ExampleTemplateBytes()
+{
+    static constexpr const char *Header[] = {
+        "DirvaneTemplate 1",
+        "; This is a comment.  Any line that starts with a semi-colon is a comment.",
+        ";  The first line of a Dirvane Template must be exactly as above,",
+        ";  containing first the word DirvaneTemplate, and then the number",
+        ";  1 (one).  The number is the version of the template, which may change",
+        ";  as more features are added in the future.",
+        ";",
+        "; Insert the names of the directories you want to create after these",
+        ";  comments.  The paths should be relative to the content directory, so no",
+        ";  drive letters.  Sub-directories can also be specified, such as",
+        ";  Scenes/Test.  All blank and commented lines will be skipped. All leading",
+        ";  and trailing white space will be removed before creating any directories.",
+        ";  Each directory must otherwise be on it's own line.",
+        "",
+        "; Default Directories",
+    };
+    std::string bytes;
+    for (const char *line : Header)
+        bytes.append(line).append("\r\n");
+    for (const char *directory : DefaultContentDirs)
+        bytes.append(directory).append("\r\n");
+    return bytes;
+}

@@ -1,0 +1,47 @@
+// Template files: the sub-directories to make under a new content root, one
+// a line after a "DirvaneTemplate 1" header.  Reading and writing work on
+// bytes only; the plug-in does the file work and the reporting.
+#ifndef DIRVANE_DIR_TEMPLATE_H
+#define DIRVANE_DIR_TEMPLATE_H
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The standard sub-directories of a content directory, in their order.
+inline constexpr std::array<const char *, 7> DefaultContentDirs = {
+    "Scenes", "Objects", "Images", "Motions", "Envelopes", "Surfaces", "Previews",
+};
+
+// The line breaks of a template: the first break in the file decides, and
+// only breaks of that kind end a line.  A file without one is CrLf.
+enum class LineBreakStyle { Lf = 0, Cr = 1, CrLf = 2 };
+LineBreakStyle DetectLineBreakStyle(std::string_view bytes);
+
+// A line holds at most this many characters; the rest of a longer line is
+// read as the next line.  A longer header word is not the header word.
+inline constexpr std::size_t TemplateLineLimit = 4095;
+
+enum class TemplateReadFailure {
+    NotATemplate,       // the first word is not "DirvaneTemplate"
+    UnsupportedVersion, // no version, or not 1
+    AbsolutePath,       // a directory line names a drive, a colon or a server
+};
+
+struct TemplateDocument {
+    std::vector<std::string> Directories; // trimmed, in file order; empty on failure
+    std::optional<TemplateReadFailure> Failure;
+};
+
+// Reads a template's bytes: the header, then one directory per line, each
+// trimmed of blanks, tabs, CRs and LFs; empty lines and lines that begin
+// with ";" are skipped.
+TemplateDocument ReadTemplateDocument(std::string_view bytes);
+
+// The example template: a commented header that explains the format, then
+// the standard directories, every line ended with CR LF.
+std::string ExampleTemplateBytes();
+
+#endif
