@@ -30,15 +30,17 @@ std::string UpperCase(std::string text);
 // The whole file as bytes, read in one go; none when it cannot be read.
 std::optional<std::string> ReadWholeFile(const char *path);
 
+// The steps of a safe replacement, for telling where one failed.
+enum class ReplaceFault { None, CreateTemporary, Write, Replace };
+
 // Writes the bytes to a temporary file beside the target, flushes it, then
 // puts it in the target's place in one step (an existing target keeps its
-// attributes and access rights).  On any failure the target is as it was and
-// no temporary file is left.
-bool ReplaceFileContents(const char *path, std::string_view bytes);
+// attributes and access rights).  On any failure the target is as it was, no
+// temporary file is left, and failedAt (when given) names the step.
+bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt = nullptr);
 
 // A step at which ReplaceFileContents fails on purpose: a variable so that
 // tests can show what the callers do when a save fails there.
-enum class ReplaceFault { None, CreateTemporary, Write, Replace };
 extern ReplaceFault InjectedReplaceFault;
 
 #endif

@@ -140,8 +140,11 @@ std::optional<std::string> ReadWholeFile(const char *path)
     return bytes;
 }
 
-bool ReplaceFileContents(const char *path, std::string_view bytes)
+bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt)
 {
+    ReplaceFault ignored = ReplaceFault::None;
+    ReplaceFault &step = failedAt ? *failedAt : ignored;
+    step = ReplaceFault::CreateTemporary;
     if (!path || !*path)
         return false;
     const std::string temporary = TemporaryNameFor(path);
@@ -153,11 +156,17 @@ bool ReplaceFileContents(const char *path, std::string_view bytes)
                                                 FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.Valid())
             return false;
+        step = ReplaceFault::Write;
         written = InjectedReplaceFault != ReplaceFault::Write && WriteAll(file.Get(), bytes) &&
                   FlushFileBuffers(file.Get());
     }
-    if (written && InjectedReplaceFault != ReplaceFault::Replace && PutInPlace(temporary.c_str(), path))
-        return true;
+    if (written) {
+        step = ReplaceFault::Replace;
+        if (InjectedReplaceFault != ReplaceFault::Replace && PutInPlace(temporary.c_str(), path)) {
+            step = ReplaceFault::None;
+            return true;
+        }
+    }
     DeleteFileA(temporary.c_str());
     return false;
 }

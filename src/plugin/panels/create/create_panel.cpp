@@ -1,9 +1,13 @@
 #include "plugin/panels/create/create_panel.h"
 
+#include "plugin/create/create_content_dirs.h"
+#include "plugin/create/save_example_template.h"
 #include "plugin/view/base_choice.h"
 #include "plugin/view/create_status_line.h"
 #include "plugin/view/divider.h"
 #include "plugin/view/placement.h"
+
+#include <utility>
 
 
 namespace {
@@ -68,8 +72,15 @@ void WireCallbacks(PluginState &s)
 {
     SetPanelPointer(s, s.CreatePanel, PAN_USER_DRAW, reinterpret_cast<void *>(DrawCreatePanel));
     SetControlPointer(s, s.CreateStatusLine, CTL_USER_DRAW, reinterpret_cast<void *>(DrawCreateStatus));
-    SetControlPointer(s, s.Base, CTL_USER_DATA, nullptr);
-    SetControlPointer(s, s.Base, CTL_USER_EVENT, reinterpret_cast<void *>(ApplyBaseChoice));
+    const std::pair<ControlID, ControlEventFunc> handlers[] = {
+        {s.Base, ApplyBaseChoice},
+        {s.SaveExample, SaveExampleTemplate},
+        {s.CreateDirs, CreateContentDirs},
+    };
+    for (const auto &[control, handler] : handlers) {
+        SetControlPointer(s, control, CTL_USER_DATA, nullptr);
+        SetControlPointer(s, control, CTL_USER_EVENT, reinterpret_cast<void *>(handler));
+    }
     SetPanelPointer(s, s.CreatePanel, PAN_USER_OPEN, reinterpret_cast<void *>(CentreCreatePanel));
 }
 

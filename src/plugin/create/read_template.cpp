@@ -1,0 +1,47 @@
+#include "plugin/create/read_template.h"
+
+#include "core/template/dir_template.h"
+#include "os/os_services.h"
+#include "plugin/state/plugin_state.h"
+#include "plugin/view/create_status_line.h"
+
+namespace {
+
+// Sets the failure status first, then shows the message.
+std::nullopt_t Refuse(const char *status, const char *message, const char *secondLine)
+{
+    SetCreateStatus(status, -1.0f);
+    if (ActiveState)
+        ShowError(*ActiveState, message, secondLine);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> ReadTemplate(const std::string &path)
+{
+    const char *file = path.c_str();
+    if (path.empty())
+        return Refuse("Invalid template specified", "Dirvane Error:  You must supply a valid template; aborting.",
+                      nullptr);
+    if (!PathExists(file))
+        return Refuse("Template doesn't exist", "Dirvane Error:  The following template file doesn't exist; aborting:",
+                      file);
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes)
+        return Refuse("Error occured while opening template",
+                      "Dirvane Error:  An error occured opening the template file; aborting:", file);
+    TemplateDocument document = ReadTemplateDocument(*bytes);
+    if (!document.Failure)
+        return std::move(document.Directories);
+    switch (*document.Failure) {
+    case TemplateReadFailure::NotATemplate:
+        return Refuse("File is not a Dirvane Template", "Dirvane Error:  File is not a Dirvane Template:", file);
+    case TemplateReadFailure::UnsupportedVersion:
+        return Refuse("Unsupported template version", "Dirvane Error:  Unsupported version found in template:", file);
+    case TemplateReadFailure::AbsolutePath:
+        break;
+    }
+    return Refuse("Template cannot contain absolute paths",
+                  "Dirvane Error:  Template cannot contain absolute paths; aborting", file);
+}

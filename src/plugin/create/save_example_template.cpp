@@ -1,0 +1,34 @@
+#include "plugin/create/save_example_template.h"
+
+#include "core/template/dir_template.h"
+#include "os/os_services.h"
+#include "plugin/host/callback_guard.h"
+#include "plugin/state/plugin_state.h"
+#include "plugin/view/create_status_line.h"
+
+namespace {
+
+void Save(PluginState &state)
+{
+    const std::string path = GetControlText(state, state.SaveExample);
+    if (path.empty())
+        return;
+    ReplaceFault failedAt = ReplaceFault::None;
+    if (ReplaceFileContents(path.c_str(), ExampleTemplateBytes(), &failedAt))
+        return;
+    if (failedAt == ReplaceFault::CreateTemporary) {
+        ShowError(state, "Dirvane Error:  Error creating example template; aborting:", path.c_str());
+        SetCreateStatus("Error creating example template; save aborted", -1.0f);
+    } else {
+        SetCreateStatus("File I/O error writing example template, save aborted", -1.0f);
+        ShowError(state, "Dirvane Error:  File I/O error occured writing example template; aborting:", path.c_str());
+    }
+}
+
+} // namespace
+
+void HOST_CALL SaveExampleTemplate(ControlID, void *)
+{
+    if (PluginState *state = ActiveState)
+        Guarded([&] { Save(*state); });
+}
