@@ -1,6 +1,6 @@
 # The two commands of the README.  Each installs what is missing, configures,
 # builds and runs.
-.PHONY: test demo deps build clean
+.PHONY: test demo deps build fuzz clean
 
 test: deps
 	bash scripts/run-tests.sh
@@ -10,6 +10,10 @@ demo: deps
 
 deps:
 	bash scripts/install-deps.sh
+
+# Every reader's fuzzer for FUZZ_SECONDS seconds each (default 300).
+fuzz: deps
+	bash scripts/fuzz.sh
 
 build: deps
 	bash scripts/build.sh

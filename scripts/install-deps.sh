@@ -10,6 +10,7 @@ packages=(
   wine64                       # runs the tests and tools
   wine32:i386                  # runs the 32-bit tests
   googletest                   # GoogleTest sources in /usr/src/googletest
+  clang libclang-rt-14-dev     # the native build: sanitizers and libFuzzer
   libstb-dev                   # PNG writing and font rasterising for layoutsim
   fonts-dejavu-core            # the font layoutsim draws with
 )

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/build.sh
+# The portable layers natively, under the sanitizers, with each fuzzer briefly.
+ctest --preset native -j"$(nproc)"
 source scripts/wine-env.sh
 wine_start_server
 ctest --preset win64 -j"$(nproc)"

@@ -17,8 +17,10 @@ bool StoreText(std::span<char> buffer, std::string_view text)
 {
     if (text.size() >= buffer.size())
         return false;
-    // memmove: the text may be a view into the buffer itself.
-    std::memmove(buffer.data(), text.data(), text.size());
+    // memmove: the text may be a view into the buffer itself.  An empty
+    // view may have no data pointer at all.
+    if (!text.empty())
+        std::memmove(buffer.data(), text.data(), text.size());
     buffer[text.size()] = '\0';
     return true;
 }

@@ -230,7 +230,7 @@ TEST(Trims, RemoveSpaceTabReturnAndLineFeedOnly)
         {"  \tScenes/Test \r", "Scenes/Test \r", "  \tScenes/Test", "Scenes/Test"},
         {"\n\r\t x y \n", "x y \n", "\n\r\t x y", "x y"},
         {"\vScenes\f", "\vScenes\f", "\vScenes\f", "\vScenes\f"},
-        {" \t\r\n ", "", "", ""},
+        {" \t\r\n ", "", "", ""}, // all white: what is left is an empty view with no data behind it
         {"", "", "", ""},
         {"Scenes", "Scenes", "Scenes", "Scenes"},
     };

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {std::string(4095, 'd'), std::string(905, 'd')}},
         TemplateCase{"a header word of 5000 characters", "DirvaneTemplate" + Long + " 1\r\n",
                      TemplateReadFailure::NotATemplate, {}},
-        TemplateCase{"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20),
+        TemplateCase{"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
                      TemplateReadFailure::NotATemplate, {}}));
 
 TEST(LineBreakStyles, TheFirstBreakDecides)

@@ -1,0 +1,139 @@
+// The operating-system services on POSIX systems, for the native build that
+// runs the portable code under sanitizers and fuzzers.
+#include "os/os_services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+extern char **environ;
+
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : Descriptor(descriptor) {}
+    ~FileDescriptor()
+    {
+        if (Descriptor >= 0)
+            close(Descriptor);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int Get() const { return Descriptor; }
+
+private:
+    int Descriptor;
+};
+
+bool WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string TemporaryNameFor(const char *path)
+{
+    static std::atomic<unsigned> counter{0};
+    return std::string(path) + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+} // namespace
+
+ReplaceFault InjectedReplaceFault = ReplaceFault::None;
+
+bool PathExists(const char *path)
+{
+    return path && access(path, F_OK) == 0;
+}
+
+bool MakeDir(const char *path)
+{
+    return path && mkdir(path, 0777) == 0;
+}
+
+std::optional<std::string> EnvironmentValue(const char *name)
+{
+    if (!name || !*name)
+        return std::nullopt;
+    const char *value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string EnvironmentBlock()
+{
+    std::string block;
+    for (char **entry = environ; entry && *entry; ++entry)
+        block.append(*entry).push_back('\0');
+    block.push_back('\0');
+    return block;
+}
+
+std::string UpperCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    return text;
+}
+
+std::optional<std::string> ReadWholeFile(const char *path)
+{
+    if (!path)
+        return std::nullopt;
+    const FileDescriptor file(open(path, O_RDONLY));
+    struct stat status {};
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string bytes;
+    char chunk[1 << 16];
+    for (ssize_t read_now; (read_now = read(file.Get(), chunk, sizeof chunk)) != 0;) {
+        if (read_now < 0)
+            return std::nullopt;
+        bytes.append(chunk, static_cast<std::size_t>(read_now));
+    }
+    return bytes;
+}
+
+bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt)
+{
+    ReplaceFault ignored = ReplaceFault::None;
+    ReplaceFault &step = failedAt ? *failedAt : ignored;
+    step = ReplaceFault::CreateTemporary;
+    if (!path || !*path)
+        return false;
+    const std::string temporary = TemporaryNameFor(path);
+    bool written = false;
+    {
+        const FileDescriptor file(InjectedReplaceFault == ReplaceFault::CreateTemporary
+                                      ? -1
+                                      : open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+        if (file.Get() < 0)
+            return false;
+        step = ReplaceFault::Write;
+        written = InjectedReplaceFault != ReplaceFault::Write && WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0;
+    }
+    if (written) {
+        step = ReplaceFault::Replace;
+        struct stat status {};
+        const bool isDirectory = stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+        if (InjectedReplaceFault != ReplaceFault::Replace && !isDirectory &&
+            std::rename(temporary.c_str(), path) == 0) {
+            step = ReplaceFault::None;
+            return true;
+        }
+    }
+    unlink(temporary.c_str());
+    return false;
+}
