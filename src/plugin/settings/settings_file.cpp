@@ -1,33 +1,37 @@
 #include "plugin/settings/settings_file.h"
 
 #include "core/catalogue/catalogue.h"
-#include "core/settings/settings_document.h"
-#include "os/os_services.h"
+#include "core/settings/settings_files.h"
 #include "plugin/settings/settings_location.h"
-#include "plugin/settings/settings_write.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/view/base_choice.h"
 #include "plugin/view/selection_refresh.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-const char *FailureMessage(SettingsReadFailure failure)
+const char *ProblemMessage(SettingsFileProblem problem)
 {
-    switch (failure) {
-    case SettingsReadFailure::NotASettingsFile:
+    switch (problem) {
+    case SettingsFileProblem::NoPath:
+        return nullptr;
+    case SettingsFileProblem::Missing:
+        return "Dirvane Error:  Config file doesn't exist";
+    case SettingsFileProblem::CannotOpen:
+        return "Dirvane Error:  Unable to open config file";
+    case SettingsFileProblem::NotASettingsFile:
         return "Dirvane Error:  File is not a Dirvane config";
-    case SettingsReadFailure::UnsupportedVersion:
+    case SettingsFileProblem::UnsupportedVersion:
         return "Dirvane Error:  Unsupported config file version";
-    case SettingsReadFailure::ReadError:
+    case SettingsFileProblem::ReadError:
+        return "Dirvane Error:  File I/O error occured while reading config";
+    case SettingsFileProblem::RedirectLoop:
         break;
     }
-    return "Dirvane Error:  File I/O error occured while reading config";
+    return "Dirvane Error:  Config files redirect to each other in a loop";
 }
 
 void EmptyForLoad(PluginState &state)
@@ -51,7 +55,7 @@ std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read)
     return entry;
 }
 
-// Puts the values the file held into the catalogue and the controls.
+// Puts the values one file held into the catalogue and the controls.
 void Apply(PluginState &state, const SettingsDocument &document)
 {
     if (document.RemotePath)
@@ -64,6 +68,8 @@ void Apply(PluginState &state, const SettingsDocument &document)
         SetControlText(state, state.Template, document.CreateTemplate->c_str());
     for (const SettingsEntry &entry : document.Entries)
         AppendEntry(state.Entries, EntryFrom(entry));
+    if (document.UseRemotePath)
+        SetControlInt(state, state.ConfigFrom, CTL_VALUE, 1);
 }
 
 // After a complete load: the panels show what was read.
@@ -73,53 +79,6 @@ void ShowLoaded(PluginState &state)
     ApplyConfigFrom(nullptr, nullptr);
     SelectCurrentEntry(state.Select, nullptr);
     ApplyBaseChoice(state.Base, nullptr);
-}
-
-// The files being read, outermost first: a redirection back into one of
-// them would never end.
-using ReadChain = std::vector<std::string>;
-
-bool Load(PluginState &state, const char *path, bool nested, ReadChain &chain)
-{
-    if (!path || !*path)
-        return false;
-    const std::string key = UpperCase(path);
-    if (std::find(chain.begin(), chain.end(), key) != chain.end()) {
-        ShowError(state, "Dirvane Error:  Config files redirect to each other in a loop", path);
-        return false;
-    }
-    if (!PathExists(path)) {
-        ShowError(state, "Dirvane Error:  Config file doesn't exist", path);
-        return false;
-    }
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        state.FilesRead[key] = {std::nullopt, true};
-        ShowError(state, "Dirvane Error:  Unable to open config file", path);
-        return false;
-    }
-    const SettingsDocument document = ReadSettingsDocument(*bytes);
-    state.FilesRead[key] = {bytes, document.Failure.has_value()};
-    if (document.Failure == SettingsReadFailure::NotASettingsFile ||
-        document.Failure == SettingsReadFailure::UnsupportedVersion) {
-        ShowError(state, FailureMessage(*document.Failure), path);
-        return false;
-    }
-    if (!nested)
-        EmptyForLoad(state);
-    Apply(state, document);
-    if (document.Failure) {
-        ShowError(state, FailureMessage(*document.Failure), path);
-        return false;
-    }
-    if (document.UseRemotePath) {
-        SetControlInt(state, state.ConfigFrom, CTL_VALUE, 1);
-        const std::string shared = GetControlText(state, state.SharedConfigPath);
-        chain.push_back(key);
-        return Load(state, shared.c_str(), true, chain);
-    }
-    ShowLoaded(state);
-    return true;
 }
 
 // The document of the catalogue and the stored choices, as the panels hold them now.
@@ -132,14 +91,27 @@ SettingsDocument CatalogueDocument(PluginState &state)
     const std::string templatePath = GetControlText(state, state.Template);
     if (!templatePath.empty())
         document.CreateTemplate = templatePath;
+    auto text = [](const OwnedText &owned) { return owned ? std::optional<std::string>(owned.get()) : std::nullopt; };
     for (std::uint32_t i = 0; i < state.Entries.Count; ++i) {
         const ContentDirEntry &entry = *state.Entries.At<ContentDirEntry>(i);
-        auto text = [](const OwnedText &owned) {
-            return owned ? std::optional<std::string>(owned.get()) : std::nullopt;
-        };
         document.Entries.push_back({text(entry.Name), entry.Mode, text(entry.Path), text(entry.EnvVar)});
     }
     return document;
+}
+
+// Writes one file, telling the user of a backup it needed or of a failure.
+bool Save(PluginState &state, const std::string &path, const std::string &bytes)
+{
+    const SettingsSave save = SaveSettingsFile(path, bytes, state.FilesRead);
+    if (save.BackupPath)
+        ShowError(state,
+                  save.BackupOfUnreadable
+                      ? "Dirvane:  The config file could not be read; it was kept as a backup"
+                      : "Dirvane:  The config file was changed by someone else; their version was kept as a backup",
+                  save.BackupPath->c_str());
+    if (!save.Saved)
+        ShowError(state, "Dirvane Error:  Unable to save config", path.c_str());
+    return save.Saved;
 }
 
 } // namespace
@@ -149,8 +121,19 @@ bool LoadSettings(const char *path, bool nested)
     PluginState *state = ActiveState;
     if (!state)
         return false;
-    ReadChain chain;
-    return Load(*state, path, nested, chain);
+    const SettingsChain chain =
+        ReadSettingsChain(path ? path : "", GetControlText(*state, state->SharedConfigPath), state->FilesRead);
+    if (!chain.Documents.empty() && !nested)
+        EmptyForLoad(*state);
+    for (const SettingsDocument &document : chain.Documents)
+        Apply(*state, document);
+    if (chain.Problem) {
+        if (const char *message = ProblemMessage(*chain.Problem))
+            ShowError(*state, message, chain.ProblemPath.c_str());
+        return false;
+    }
+    ShowLoaded(*state);
+    return true;
 }
 
 bool SaveSettings(const char *localPath, const char *sharedPath)
@@ -158,15 +141,16 @@ bool SaveSettings(const char *localPath, const char *sharedPath)
     PluginState *state = ActiveState;
     if (!state)
         return false;
+    const std::string local = localPath ? localPath : "";
     const std::string catalogue = WriteSettingsDocument(CatalogueDocument(*state));
     if (!sharedPath)
-        return WriteSettingsFile(*state, localPath, catalogue);
+        return Save(*state, local, catalogue);
     // The shared file first: the local file turns into a redirection only
     // once the catalogue is safe where it points.
-    if (!WriteSettingsFile(*state, sharedPath, catalogue))
+    if (!Save(*state, sharedPath, catalogue))
         return false;
     SettingsDocument redirection;
     redirection.RemotePath = sharedPath;
     redirection.UseRemotePath = true;
-    return WriteSettingsFile(*state, localPath, WriteSettingsDocument(redirection));
+    return Save(*state, local, WriteSettingsDocument(redirection));
 }

@@ -1,0 +1,105 @@
+#include "core/settings/settings_files.h"
+
+#include "os/os_services.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
+{
+    if (!document.Failure)
+        return std::nullopt;
+    switch (*document.Failure) {
+    case SettingsReadFailure::NotASettingsFile:
+        return SettingsFileProblem::NotASettingsFile;
+    case SettingsReadFailure::UnsupportedVersion:
+        return SettingsFileProblem::UnsupportedVersion;
+    case SettingsReadFailure::ReadError:
+        break;
+    }
+    return SettingsFileProblem::ReadError;
+}
+
+} // namespace
+
+SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead)
+{
+    SettingsChain chain;
+    std::vector<std::string> reading; // folded paths of the files being read
+    for (std::string next = path;;) {
+        const std::string key = UpperCase(next);
+        chain.ProblemPath = next;
+        if (next.empty()) {
+            chain.Problem = SettingsFileProblem::NoPath;
+            return chain;
+        }
+        if (std::find(reading.begin(), reading.end(), key) != reading.end()) {
+            chain.Problem = SettingsFileProblem::RedirectLoop;
+            return chain;
+        }
+        if (!PathExists(next.c_str())) {
+            chain.Problem = SettingsFileProblem::Missing;
+            return chain;
+        }
+        const std::optional<std::string> bytes = ReadWholeFile(next.c_str());
+        if (!bytes) {
+            filesRead[key] = {std::nullopt, true};
+            chain.Problem = SettingsFileProblem::CannotOpen;
+            return chain;
+        }
+        SettingsDocument document = ReadSettingsDocument(*bytes);
+        filesRead[key] = {bytes, document.Failure.has_value()};
+        chain.Problem = ProblemOf(document);
+        if (chain.Problem == SettingsFileProblem::NotASettingsFile ||
+            chain.Problem == SettingsFileProblem::UnsupportedVersion)
+            return chain;
+        const bool follow = !chain.Problem && document.UseRemotePath;
+        if (document.RemotePath)
+            sharedPath = *document.RemotePath;
+        chain.Documents.push_back(std::move(document));
+        if (!follow)
+            return chain;
+        reading.push_back(key);
+        next = sharedPath;
+    }
+}
+
+std::string FreeBackupName(const std::string &path)
+{
+    std::string name = path + ".bak";
+    for (unsigned number = 1; PathExists(name.c_str()); ++number)
+        name = path + "." + std::to_string(number) + ".bak";
+    return name;
+}
+
+SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead)
+{
+    SettingsSave save;
+    if (path.empty())
+        return save;
+    const std::string key = UpperCase(path);
+    const auto read = filesRead.find(key);
+    if (read != filesRead.end()) {
+        if (!read->second.ReadFailed && read->second.Bytes == bytes) {
+            save.Saved = true;
+            return save;
+        }
+        const bool exists = PathExists(path.c_str());
+        const std::optional<std::string> onDisk = exists ? ReadWholeFile(path.c_str()) : std::nullopt;
+        if (exists && !onDisk)
+            return save;
+        if (onDisk && (read->second.ReadFailed || onDisk != read->second.Bytes)) {
+            const std::string backup = FreeBackupName(path);
+            if (!ReplaceFileContents(backup.c_str(), *onDisk))
+                return save;
+            save.BackupPath = backup;
+            save.BackupOfUnreadable = read->second.ReadFailed;
+        }
+    }
+    if (!ReplaceFileContents(path.c_str(), bytes))
+        return save;
+    filesRead[key] = {std::string(bytes), false};
+    save.Saved = save.Written = true;
+    return save;
+}

@@ -1,0 +1,59 @@
+// Settings files on disk: reading one with its redirections, and the one
+// safe way of writing one.  Shared by the plug-in and the command-line
+// program; what to tell the user is left to them.
+#ifndef DIRVANE_SETTINGS_FILES_H
+#define DIRVANE_SETTINGS_FILES_H
+
+#include "core/settings/settings_document.h"
+#include "core/settings/settings_files_read.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Why a settings file could not be read to its end.
+enum class SettingsFileProblem {
+    NoPath,             // no file was named
+    Missing,            // the file does not exist
+    CannotOpen,         // it exists but cannot be read
+    NotASettingsFile,   // its first word is not the magic word
+    UnsupportedVersion, // its version is not 0
+    ReadError,          // a read failed before its end
+    RedirectLoop,       // a redirection leads back to a file already being read
+};
+
+// A settings file and the files it redirects to, in reading order.
+struct SettingsChain {
+    // Each file read past its header, the last one possibly only in part
+    // (ReadError): the values it held up to the failure.
+    std::vector<SettingsDocument> Documents;
+    std::optional<SettingsFileProblem> Problem;
+    std::string ProblemPath; // the file the problem concerns
+};
+
+// Reads the file and follows every "UseRemotePath" into the shared file it
+// names; a redirection without a "RemotePath" goes to sharedPath, or to the
+// path the last "RemotePath" named.  Records what each file held in filesRead.
+SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead);
+
+// The outcome of a safe save.
+struct SettingsSave {
+    bool Saved = false;   // the file now holds the bytes
+    bool Written = false; // false when it held them already and was left alone
+    // The file on disk, kept under a free backup name before it was replaced:
+    // it could not be read, or someone else changed it after it was read.
+    std::optional<std::string> BackupPath;
+    bool BackupOfUnreadable = false;
+};
+
+// Writes the bytes into the file unless they are what was read from it.  A
+// file whose read failed, or that changed on disk since it was read, is kept
+// under a free backup name first; a file that can be neither read nor kept
+// is never replaced.  On failure the file is as it was.
+SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead);
+
+// The first of path.bak, path.1.bak, path.2.bak, ... that does not exist.
+std::string FreeBackupName(const std::string &path);
+
+#endif
