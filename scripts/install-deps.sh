@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   make cmake ninja-build
+  g++                          # builds the logo tool for the build machine
   g++-mingw-w64-x86-64-posix   # the 64-bit cross compiler (posix threads)
   g++-mingw-w64-i686-posix     # the 32-bit cross compiler
   wine64                       # runs the tests and tools

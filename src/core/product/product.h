@@ -1,4 +1,4 @@
-// The product's name and version, as the panels show them.
+// The product's name, version and addresses, as the panels show them.
 #ifndef DIRVANE_PRODUCT_H
 #define DIRVANE_PRODUCT_H
 
@@ -7,6 +7,8 @@
 constexpr const char *ProductName = "Dirvane";
 constexpr const char *ProductVersion = DIRVANE_VERSION_TEXT;
 constexpr const char *ProductCopyright = "Copyright (c) 2026 the Dirvane authors";
+constexpr const char *ProductWebAddress = "https://dirvane.org";
+constexpr const char *ProductContactAddress = "support@dirvane.org";
 
 // "Dirvane 1.0 - Copyright (c) 2026 the Dirvane authors"
 std::string MainPanelTitle();

@@ -1,5 +1,6 @@
 #include "core/settings/settings_document.h"
 
+#include "core/text/equal_ignoring_case.h"
 #include "core/text/white_space.h"
 
 #include <cctype>
@@ -10,17 +11,6 @@ namespace {
 bool IsBlank(char c)
 {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-bool SameKey(std::string_view word, std::string_view key)
-{
-    if (word.size() != key.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(word[i])) != std::tolower(static_cast<unsigned char>(key[i])))
-            return false;
-    }
-    return true;
 }
 
 // The outcome of reading an integer.
@@ -154,13 +144,13 @@ bool ReadEntryBlock(SettingsInput &input, SettingsEntry &entry)
 {
     input.SkipRestOfLine();
     while (const std::optional<std::string_view> word = input.NextWord()) {
-        if (SameKey(*word, "Name"))
+        if (EqualIgnoringCase(*word, "Name"))
             entry.Name = FieldValue(input.RestOfLine());
-        else if (SameKey(*word, "Path"))
+        else if (EqualIgnoringCase(*word, "Path"))
             entry.Path = FieldValue(input.RestOfLine());
-        else if (SameKey(*word, "EnvVar"))
+        else if (EqualIgnoringCase(*word, "EnvVar"))
             entry.EnvVar = FieldValue(input.RestOfLine());
-        else if (SameKey(*word, "Mode")) {
+        else if (EqualIgnoringCase(*word, "Mode")) {
             if (input.NextInteger(entry.Mode) == NumberRead::Failed)
                 return false;
         } else if (*word == "}")
@@ -206,7 +196,7 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
     SettingsDocument document;
     SettingsInput input(bytes);
     const std::optional<std::string_view> magic = input.NextWord();
-    if (!magic || !SameKey(*magic, SettingsMagicWord)) {
+    if (!magic || !EqualIgnoringCase(*magic, SettingsMagicWord)) {
         document.Failure = SettingsReadFailure::NotASettingsFile;
         return document;
     }
@@ -221,22 +211,22 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
         const std::optional<std::string_view> word = input.NextWord();
         if (!word)
             break;
-        if (SameKey(*word, "RemotePath")) {
+        if (EqualIgnoringCase(*word, "RemotePath")) {
             document.RemotePath = std::string(TrimmedOfWhite(input.RestOfLine()));
-        } else if (SameKey(*word, "UseRemotePath")) {
+        } else if (EqualIgnoringCase(*word, "UseRemotePath")) {
             document.UseRemotePath = true;
             break;
-        } else if (SameKey(*word, "Entry")) {
+        } else if (EqualIgnoringCase(*word, "Entry")) {
             SettingsEntry entry;
             if (ReadEntryBlock(input, entry))
                 document.Entries.push_back(std::move(entry));
             else
                 readFailed = true;
-        } else if (SameKey(*word, "SkiptoEntry")) {
+        } else if (EqualIgnoringCase(*word, "SkiptoEntry")) {
             readFailed = !ReadLineInteger(input, document.QuickIndex);
-        } else if (SameKey(*word, "CreateBase")) {
+        } else if (EqualIgnoringCase(*word, "CreateBase")) {
             readFailed = !ReadLineInteger(input, document.CreateBase);
-        } else if (SameKey(*word, "CreateTemplate")) {
+        } else if (EqualIgnoringCase(*word, "CreateTemplate")) {
             document.CreateTemplate = std::string(TrimmedOfWhite(input.RestOfLine()));
         }
     }

@@ -1,6 +1,7 @@
 #include "core/template/dir_template.h"
 
 #include "core/path/path_utils.h"
+#include "core/text/equal_ignoring_case.h"
 #include "core/text/white_space.h"
 
 #include <cctype>
@@ -13,17 +14,6 @@ constexpr int TemplateVersion = 1;
 bool IsBlank(char c)
 {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-bool SameWord(std::string_view word, std::string_view expected)
-{
-    if (word.size() != expected.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(word[i])) != std::tolower(static_cast<unsigned char>(expected[i])))
-            return false;
-    }
-    return true;
 }
 
 // Reads a template's bytes as lines of its own break style.
@@ -129,7 +119,7 @@ TemplateDocument ReadTemplateDocument(std::string_view bytes)
 {
     TemplateInput input(bytes, DetectLineBreakStyle(bytes));
     const std::optional<std::string_view> header = input.NextWord();
-    if (!header || header->size() > TemplateLineLimit || !SameWord(*header, HeaderWord))
+    if (!header || header->size() > TemplateLineLimit || !EqualIgnoringCase(*header, HeaderWord))
         return Failed(TemplateReadFailure::NotATemplate);
     if (input.NextNumber() != TemplateVersion)
         return Failed(TemplateReadFailure::UnsupportedVersion);

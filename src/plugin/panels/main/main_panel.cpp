@@ -1,6 +1,7 @@
 #include "plugin/panels/main/main_panel.h"
 
 #include "plugin/settings/settings_location.h"
+#include "plugin/panels/about/about_panel.h"
 #include "plugin/panels/create/create_panel.h"
 #include "core/product/product.h"
 #include "plugin/view/list_display.h"
@@ -136,6 +137,7 @@ void WireCallbacks(PluginState &s)
         {s.AvailableContentDirs, RefreshEntryControls},
         {s.Create, OpenCreatePanel},
         {s.ModifyDirs, ApplyModifyMode},
+        {s.About, ShowAbout},
         {s.ConfigFrom, ApplyConfigFrom},
         {s.SharedConfigPath, RestoreSharedConfigPath},
         {s.Reload, ReloadSettings},
