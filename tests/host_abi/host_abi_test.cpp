@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -89,6 +90,26 @@ protected:
         std::filesystem::remove_all(scratch_, ignored);
     }
 
+    // A settings file in the host's settings directory, after the format's first lines.
+    void WriteSettings(const std::string &body) const
+    {
+        std::ofstream(std::filesystem::path(host.settingsDirectory) / "Dirvane.cfg", std::ios::binary)
+            << "KXV_DVNCFG 0\r\n\r\n" << body;
+    }
+
+    static std::string Entry(const std::string &name, const std::string &path)
+    {
+        return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path " + path + "\r\n}\r\n";
+    }
+
+    // A directory beside the host's content directory.
+    std::string MakeContentDir(const std::string &name) const
+    {
+        const std::filesystem::path path = scratch_ / name;
+        std::filesystem::create_directories(path);
+        return path.string();
+    }
+
     // Runs a server as Layout runs a generic command.
     int Activate(std::string_view server, int version = layout::GenericCommandVersion)
     {
@@ -132,21 +153,29 @@ TEST_F(HostAbiTest, ManagerBuildsItsPanelThroughThePanelServices)
     for (const auto &created : host.panels)
         EXPECT_EQ(created->reserved, nullptr) << created->title;
 
-    ASSERT_EQ(host.controls.size(), std::size(MainPanelControls));
-    for (std::size_t i = 0; i < host.controls.size(); ++i) {
-        const HostControl &control = *host.controls[i];
+    std::vector<const HostControl *> mainControls;
+    for (const auto &control : host.controls)
+        if (control->panel == &panel)
+            mainControls.push_back(control.get());
+    ASSERT_EQ(mainControls.size(), std::size(MainPanelControls));
+    for (std::size_t i = 0; i < mainControls.size(); ++i) {
+        const HostControl &control = *mainControls[i];
         const ExpectedControl &expected = MainPanelControls[i];
         SCOPED_TRACE("control #" + std::to_string(i + 1));
         EXPECT_EQ(control.panel, &panel);
         EXPECT_EQ(control.typeName, expected.typeName);
         EXPECT_EQ(control.descriptorType, expected.descriptorType);
         EXPECT_EQ(control.label, expected.label);
-        // File and directory requesters need the lookup function before their controls exist.
-        if (control.typeName == "DirControl" || control.typeName == "LoadControl") {
-            EXPECT_EQ(control.globalFunAtAdd, &RecordingHost::Lookup);
+    }
+    // File and directory requesters, on either panel, need the lookup
+    // function before their controls exist.
+    for (const auto &control : host.controls) {
+        if (control->typeName == "DirControl" || control->typeName == "LoadControl" ||
+            control->typeName == "SaveButtonControl") {
+            EXPECT_EQ(control->globalFunAtAdd, &RecordingHost::Lookup) << control->typeName << " " << control->label;
         }
     }
-    EXPECT_EQ(host.controls[ContentPathInfo]->text, host.contentDirectory);
+    EXPECT_EQ(mainControls[ContentPathInfo]->text, host.contentDirectory);
 }
 
 TEST_F(HostAbiTest, ManagerOpensItsPanelModallyAndTearsItDown)
@@ -188,6 +217,47 @@ TEST_F(HostAbiTest, QuickSwitchWithAnEmptyCatalogueRunsNoCommand)
     EXPECT_THAT(host.evaluatedCommands, IsEmpty());
     EXPECT_THAT(host.messages, IsEmpty());
     EXPECT_THAT(host.openings, IsEmpty());
+}
+
+TEST_F(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClose)
+{
+    const std::string other = MakeContentDir("Other Job");
+    WriteSettings("SkiptoEntry 1\r\n" + Entry("Current", host.contentDirectory) + Entry("Other", other));
+
+    ASSERT_EQ(Activate(Manager), layout::ActivationOk);
+
+    ASSERT_EQ(host.openings.size(), 1u);
+    const std::optional<ListReading> &list = host.openings.front().list;
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->rows, 2);
+    ASSERT_EQ(list->cells.size(), 2u);
+    EXPECT_THAT(list->cells[0], ElementsAre("", "Current", "Dir", host.contentDirectory, "Yes"));
+    EXPECT_THAT(list->cells[1], ElementsAre("Yes", "Other", "Dir", other, "Yes"));
+    // The entry for Layout's directory was selected when the panel was built.
+    EXPECT_THAT(host.evaluatedCommands, ElementsAre("ContentDirectory " + host.contentDirectory));
+}
+
+TEST_F(HostAbiTest, QuickSwitchSwitchesToTheMarkedEntry)
+{
+    const std::string marked = MakeContentDir("Marked");
+    WriteSettings("SkiptoEntry 1\r\n" + Entry("Current", host.contentDirectory) + Entry("Marked", marked));
+
+    EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
+
+    EXPECT_THAT(host.evaluatedCommands, ElementsAre("ContentDirectory " + marked));
+    EXPECT_THAT(host.messages, IsEmpty());
+    EXPECT_THAT(host.openings, IsEmpty());
+}
+
+TEST_F(HostAbiTest, QuickSwitchWithoutAMarkSaysSoThroughTheErrorEntry)
+{
+    WriteSettings(Entry("Current", host.contentDirectory));
+
+    EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
+
+    EXPECT_THAT(host.messages,
+                ElementsAre("error: Dirvane Error:  You must first select an content dir to switch to."));
+    EXPECT_THAT(host.evaluatedCommands, IsEmpty());
 }
 
 TEST_F(HostAbiTest, BothServersRefuseOtherInterfaceVersions)

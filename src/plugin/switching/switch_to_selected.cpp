@@ -37,14 +37,15 @@ void Switch(PluginState &state)
         Refuse(state, "Dirvane Error:  Can't change content dir; the path is invalid", nullptr, InvalidPathStatus);
         return;
     }
-    if (!PathExists(path->c_str())) {
-        Refuse(state, "Dirvane Error:  Can't change content dir; the path doesn't exist", path->c_str(),
+    // Both texts must fit their buffer, terminator included; a longer path
+    // is refused before anything else is asked of it.
+    if (StatusPrefix.size() + path->size() + 2 > SwitchTextBufferSize) {
+        Refuse(state, "Dirvane Error:  Can't change content dir; the path is too long", path->c_str(),
                InvalidPathStatus);
         return;
     }
-    // Both texts must fit their buffer, terminator included.
-    if (StatusPrefix.size() + path->size() + 2 > SwitchTextBufferSize) {
-        Refuse(state, "Dirvane Error:  Can't change content dir; the path is too long", path->c_str(),
+    if (!PathExists(path->c_str())) {
+        Refuse(state, "Dirvane Error:  Can't change content dir; the path doesn't exist", path->c_str(),
                InvalidPathStatus);
         return;
     }

@@ -1,6 +1,7 @@
 // A failure inside a host callback must end the callback with its fallback:
 // nothing may unwind into the host.  Memory running out is the failure a
-// callback can meet, so this program can make every allocation fail.
+// callback can meet, so this program can make every allocation fail.  Its
+// allocation comes from malloc, which the runtime's own delete frees.
 #include "support/dirvane_session.h"
 #include "support/scoped_variable.h"
 
@@ -28,16 +29,6 @@ void *operator new(std::size_t size)
     if (void *block = std::malloc(size ? size : 1))
         return block;
     throw std::bad_alloc();
-}
-
-void operator delete(void *block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void *block, std::size_t) noexcept
-{
-    std::free(block);
 }
 
 namespace {

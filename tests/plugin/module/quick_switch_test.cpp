@@ -29,8 +29,9 @@ protected:
     // Runs the server on the built module; the transcript.
     std::vector<std::string> Run(const std::string &config)
     {
-        if (!config.empty())
+        if (!config.empty()) {
             EXPECT_TRUE(dirs.WriteConfig(config));
+        }
         layoutsim::Host host(dirs.Options(first));
         std::string error;
         EXPECT_TRUE(host.load(DIRVANE_MODULE_PATH, error)) << error;
@@ -38,10 +39,11 @@ protected:
         EXPECT_TRUE(host.finished()) << "no panel waits for the user";
         EXPECT_EQ(host.finishRun(), 0);
         EXPECT_FALSE(host.failed());
-        if (!config.empty())
-            EXPECT_EQ(dirs.Config(), config) << "the settings file is never written";
-        else
+        if (config.empty()) {
             EXPECT_THAT(dirs.Settings.Entries(), IsEmpty()) << "no settings file is made";
+        } else {
+            EXPECT_EQ(dirs.Config(), config) << "the settings file is never written";
+        }
         return host.transcript();
     }
 };

@@ -56,8 +56,9 @@ protected:
 
     void SwitchTo(int row)
     {
-        if (row >= 0)
+        if (row >= 0) {
             ASSERT_TRUE(session.Host().select("Available Content Dirs", row));
+        }
         ASSERT_TRUE(session.Host().click("Set Content Directory"));
     }
 };

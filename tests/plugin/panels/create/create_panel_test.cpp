@@ -97,7 +97,7 @@ TEST_F(CreationPanel, DefaultBaseGhostsTheTemplateAndTheOthersShowIt)
 struct StatusCase {
     const char *text;
     float progress;
-    layoutsim::DrawnBox background;
+    layoutsim::Colour background;
     int barWidth; // -1: no bar
     int colour;
     const char *shown;
