@@ -143,7 +143,7 @@ const DisplayMetrics *HOST_CALL displayMetrics()
     static DisplayMetrics metrics{};
     if (HostState *host = activeHost())
         metrics = {host->options.screenWidth, host->options.screenHeight, 1, 1, 1 << kColourDepth, kColourDepth,
-                   kTextHeight, host->font.ascent()};
+                   host->options.textHeight, host->font.ascent()};
     return &metrics;
 }
 

@@ -31,6 +31,7 @@ struct HostOptions {
     std::string failPanelPrefix;      // refuse panels whose title starts with it; empty = never
     int screenWidth = 1600;
     int screenHeight = 1200;
+    int textHeight = 15;  // the text height the display metrics report
     std::string fontPath;  // empty = the built-in default font file
 };
 

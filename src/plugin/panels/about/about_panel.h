@@ -20,6 +20,7 @@ public:
 
     // False when the host could not create the panel.
     bool Created() const { return Panel != nullptr; }
+    PanelID Handle() const { return Panel; }
 
     // Centres the panel, opens it and runs its events until it closes.
     void Open();
