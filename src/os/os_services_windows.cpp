@@ -50,13 +50,29 @@ std::string TemporaryNameFor(const char *path)
            ".tmp";
 }
 
+// The path from its root: the system's replacement fails on a bare name,
+// whose folder it cannot see.  The path as given when it cannot be had.
+std::string FullPath(const char *path)
+{
+    const DWORD size = GetFullPathNameA(path, 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::string full(size, '\0');
+    const DWORD length = GetFullPathNameA(path, size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    full.resize(length);
+    return full;
+}
+
 // Replaces an existing target keeping its attributes and access rights, or
 // moves the file into a new place; either way in one step.
 bool PutInPlace(const char *temporary, const char *path)
 {
     const DWORD attributes = GetFileAttributesA(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return ReplaceFileA(path, temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+        return ReplaceFileA(FullPath(path).c_str(), FullPath(temporary).c_str(), nullptr,
+                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
     return MoveFileExA(temporary, path, MOVEFILE_WRITE_THROUGH) != 0;
 }
 

@@ -84,6 +84,20 @@ TEST_F(OsFiles, ReplacingWritesANewFileOrReplacesAnOldOneAndLeavesNothingElse)
     EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg"));
 }
 
+TEST_F(OsFiles, ReplacesAFileNamedRelativeToTheCurrentDirectory)
+{
+    char previous[MAX_PATH + 1] = {};
+    ASSERT_NE(GetCurrentDirectoryA(sizeof previous, previous), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryA(scratch.Path().c_str()));
+    const bool written = ReplaceFileContents("Dirvane.cfg", "first\r\n");
+    const bool replaced = ReplaceFileContents("Dirvane.cfg", "second\r\n");
+    SetCurrentDirectoryA(previous);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(Contents(scratch.Inside("Dirvane.cfg")), "second\r\n");
+    EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg"));
+}
+
 TEST_F(OsFiles, AReplacementFailingAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     const std::string path = scratch.Inside("Dirvane.cfg");
