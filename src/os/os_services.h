@@ -27,6 +27,10 @@ std::string EnvironmentBlock();
 // The text in upper case as the system folds it, for comparisons that ignore case.
 std::string UpperCase(std::string text);
 
+// The text, held in the system's code page as file contents, paths and
+// command-line arguments are, in UTF-8; unchanged when it cannot be converted.
+std::string Utf8FromSystemText(std::string text);
+
 // The whole file as bytes, read in one go; none when it cannot be read.
 std::optional<std::string> ReadWholeFile(const char *path);
 

@@ -88,6 +88,12 @@ std::string UpperCase(std::string text)
     return text;
 }
 
+// Texts here are UTF-8 already.
+std::string Utf8FromSystemText(std::string text)
+{
+    return text;
+}
+
 std::optional<std::string> ReadWholeFile(const char *path)
 {
     if (!path)
