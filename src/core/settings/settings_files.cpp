@@ -1,8 +1,10 @@
 #include "core/settings/settings_files.h"
 
+#include "core/path/path_utils.h"
 #include "os/os_services.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -22,6 +24,18 @@ std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
 }
 
 } // namespace
+
+std::optional<std::string> LocalSettingsPathIn(const char *directory)
+{
+    std::array<char, PathBufferSize> path{};
+    const std::string_view text(directory ? directory : "");
+    if (text.size() >= path.size())
+        return std::nullopt;
+    text.copy(path.data(), text.size());
+    if (!JoinPath(path, LocalSettingsName))
+        return std::nullopt;
+    return std::string(path.data());
+}
 
 SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead)
 {

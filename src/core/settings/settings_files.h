@@ -12,6 +12,15 @@
 #include <string_view>
 #include <vector>
 
+// The settings file's name in Layout's settings directory, and the shared
+// file a redirection without a "RemotePath" leads to.
+inline constexpr const char *LocalSettingsName = "Dirvane.cfg";
+inline constexpr const char *DefaultSharedSettingsName = "Dirvane-Shared.cfg";
+
+// The local settings file in the settings directory; none when the path
+// would not fit a path buffer.
+std::optional<std::string> LocalSettingsPathIn(const char *directory);
+
 // Why a settings file could not be read to its end.
 enum class SettingsFileProblem {
     NoPath,             // no file was named
@@ -29,7 +38,9 @@ struct SettingsChain {
     // (ReadError): the values it held up to the failure.
     std::vector<SettingsDocument> Documents;
     std::optional<SettingsFileProblem> Problem;
-    std::string ProblemPath; // the file the problem concerns
+    // The file the problem concerns; without a problem, the last file read,
+    // the one that holds the catalogue.
+    std::string ProblemPath;
 };
 
 // Reads the file and follows every "UseRemotePath" into the shared file it

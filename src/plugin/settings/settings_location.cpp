@@ -1,17 +1,13 @@
 #include "plugin/settings/settings_location.h"
 
-#include "core/path/path_utils.h"
 #include "os/os_services.h"
 #include "plugin/host/callback_guard.h"
 #include "plugin/settings/settings_file.h"
 #include "plugin/switching/switch_to_selected.h"
 #include "plugin/view/status_line.h"
 
-#include <array>
-
 namespace {
 
-constexpr const char *LocalSettingsName = "Dirvane.cfg";
 constexpr int SharedSettings = 1;
 
 void ReportNoSettingsPath(const PluginState &state)
@@ -62,14 +58,7 @@ std::optional<std::string> LocalSettingsPath(const PluginState &state)
     const char *directory = HostDirectory(state, HOST_DIR_SETTINGS);
     if (!directory)
         return std::nullopt;
-    std::array<char, PathBufferSize> path{};
-    const std::string_view text(directory);
-    if (text.size() >= path.size())
-        return std::nullopt;
-    text.copy(path.data(), text.size());
-    if (!JoinPath(path, LocalSettingsName))
-        return std::nullopt;
-    return std::string(path.data());
+    return LocalSettingsPathIn(directory);
 }
 
 void LoadSettingsAtBuild(PluginState &state)
@@ -103,7 +92,7 @@ void HOST_CALL RestoreSharedConfigPath(ControlID, void *)
 {
     PluginState *state = ActiveState;
     if (state && Guarded(false, [&] { return GetControlText(*state, state->SharedConfigPath).empty(); }))
-        SetControlText(*state, state->SharedConfigPath, DefaultSharedConfigName);
+        SetControlText(*state, state->SharedConfigPath, DefaultSharedSettingsName);
 }
 
 void HOST_CALL ReloadSettings(ControlID, void *)

@@ -3,13 +3,11 @@
 #ifndef DIRVANE_SETTINGS_LOCATION_H
 #define DIRVANE_SETTINGS_LOCATION_H
 
+#include "core/settings/settings_files.h"
 #include "plugin/state/plugin_state.h"
 
 #include <optional>
 #include <string>
-
-// The shared settings file's name until the user gives another.
-constexpr const char *DefaultSharedConfigName = "Dirvane-Shared.cfg";
 
 // The local settings file in Layout's settings directory; none when the host
 // names no such directory, or when the path would not fit a path buffer.

@@ -174,7 +174,7 @@ bool BuildMainPanel(PluginState &state)
     SetControlInt(state, state.ModifyDirs, CTL_VALUE, 0);
     if (const char *content = HostDirectory(state, HOST_DIR_CONTENT))
         SetControlText(state, state.ContentPathInfo, content);
-    SetControlText(state, state.SharedConfigPath, DefaultSharedConfigName);
+    SetControlText(state, state.SharedConfigPath, DefaultSharedSettingsName);
     WireCallbacks(state);
 
     ApplyModifyMode(state.ModifyDirs, nullptr);
