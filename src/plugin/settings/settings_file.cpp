@@ -1,6 +1,7 @@
 #include "plugin/settings/settings_file.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/settings_catalogue.h"
 #include "core/settings/settings_files.h"
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
@@ -46,11 +47,7 @@ void EmptyForLoad(PluginState &state)
 
 std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read)
 {
-    auto entry = std::make_unique<ContentDirEntry>();
-    SetString(entry->Name, read.Name ? read.Name->c_str() : nullptr);
-    entry->Mode = read.Mode;
-    SetString(entry->Path, read.Path ? read.Path->c_str() : nullptr);
-    SetString(entry->EnvVar, read.EnvVar ? read.EnvVar->c_str() : nullptr);
+    std::unique_ptr<ContentDirEntry> entry = CatalogueEntryFrom(read);
     UpdateExists(*entry);
     return entry;
 }

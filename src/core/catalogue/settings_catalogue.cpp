@@ -1,0 +1,71 @@
+#include "core/catalogue/settings_catalogue.h"
+
+#include "os/os_services.h"
+
+#include <charconv>
+
+namespace {
+
+// The N of "#N"; none for any other text.
+std::optional<std::size_t> IndexReference(std::string_view reference)
+{
+    if (reference.size() < 2 || reference.front() != '#')
+        return std::nullopt;
+    const char *first = reference.data() + 1;
+    const char *last = reference.data() + reference.size();
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(first, last, index);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return index;
+}
+
+} // namespace
+
+SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents)
+{
+    SettingsDocument catalogue;
+    for (const SettingsDocument &document : documents) {
+        if (document.QuickIndex)
+            catalogue.QuickIndex = document.QuickIndex;
+        catalogue.Entries.insert(catalogue.Entries.end(), document.Entries.begin(), document.Entries.end());
+    }
+    return catalogue;
+}
+
+std::optional<std::size_t> FindSettingsEntry(const SettingsDocument &document, std::string_view reference)
+{
+    if (const std::optional<std::size_t> index = IndexReference(reference))
+        return *index < document.Entries.size() ? index : std::nullopt;
+    const std::string wanted = UpperCase(std::string(reference));
+    for (std::size_t i = 0; i < document.Entries.size(); ++i) {
+        const std::optional<std::string> &name = document.Entries[i].Name;
+        if (name && UpperCase(*name) == wanted)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void RemoveSettingsEntry(SettingsDocument &document, std::size_t index)
+{
+    if (index >= document.Entries.size())
+        return;
+    document.Entries.erase(document.Entries.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!document.QuickIndex || *document.QuickIndex < 0)
+        return;
+    const auto marked = static_cast<std::size_t>(*document.QuickIndex);
+    if (marked == index)
+        document.QuickIndex.reset();
+    else if (marked > index)
+        --*document.QuickIndex;
+}
+
+std::unique_ptr<ContentDirEntry> CatalogueEntryFrom(const SettingsEntry &entry)
+{
+    auto made = std::make_unique<ContentDirEntry>();
+    SetString(made->Name, entry.Name ? entry.Name->c_str() : nullptr);
+    made->Mode = entry.Mode;
+    SetString(made->Path, entry.Path ? entry.Path->c_str() : nullptr);
+    SetString(made->EnvVar, entry.EnvVar ? entry.EnvVar->c_str() : nullptr);
+    return made;
+}

@@ -1,0 +1,38 @@
+// The catalogue as settings documents hold it: what a chain of files adds up
+// to, entries found by the reference a user types, removal that keeps the
+// quick-switch mark on its entry, and catalogue entries made from the
+// documents' entries.  Plain functions, for the plug-in and the tools alike.
+#ifndef DIRVANE_SETTINGS_CATALOGUE_H
+#define DIRVANE_SETTINGS_CATALOGUE_H
+
+#include "core/catalogue/content_dir_entry.h"
+#include "core/settings/settings_document.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The longest entry text a settings file keeps whole: the reader's line
+// buffer holds the blank after the key as well.
+inline constexpr std::size_t EntryTextLimit = SettingsLineLimit - 1;
+
+// The catalogue that reading the documents in order leaves: every entry of
+// each, in order, and the last quick-switch mark read.  Only Entries and
+// QuickIndex are set.
+SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents);
+
+// The index of the entry a reference names: "#N" is the entry at index N
+// (from 0), anything else a name, compared without regard to case, the
+// first match.  None when no entry answers.
+std::optional<std::size_t> FindSettingsEntry(const SettingsDocument &document, std::string_view reference);
+
+// Removes the entry at the index.  The mark stays on its entry: removing the
+// marked entry unmarks, removing one before it moves the mark down by one.
+void RemoveSettingsEntry(SettingsDocument &document, std::size_t index);
+
+// A catalogue entry with the entry's texts and mode; Exists not yet tested.
+std::unique_ptr<ContentDirEntry> CatalogueEntryFrom(const SettingsEntry &entry);
+
+#endif

@@ -1,0 +1,102 @@
+// The catalogue as settings documents hold it: a chain's catalogue, lookup by
+// reference, removal keeping the quick-switch mark, and catalogue entries.
+#include "core/catalogue/settings_catalogue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+SettingsDocument Named(std::vector<std::optional<std::string>> names, std::optional<std::int32_t> quick = std::nullopt)
+{
+    SettingsDocument document;
+    for (auto &name : names)
+        document.Entries.push_back({std::move(name), 0, "C:\\Dir", std::nullopt});
+    document.QuickIndex = quick;
+    return document;
+}
+
+std::vector<std::optional<std::string>> NamesOf(const SettingsDocument &document)
+{
+    std::vector<std::optional<std::string>> names;
+    for (const SettingsEntry &entry : document.Entries)
+        names.push_back(entry.Name);
+    return names;
+}
+
+TEST(ChainCatalogue, HoldsEveryEntryInReadingOrderAndTheLastMarkRead)
+{
+    SettingsDocument local = Named({"Local"}, 0);
+    local.CreateBase = 3;
+    local.UseRemotePath = true;
+    const std::vector<SettingsDocument> chain = {local, Named({"Shared A", "Shared B"}, 2), Named({"Last"})};
+    const SettingsDocument catalogue = CatalogueOfChain(chain);
+    EXPECT_EQ(catalogue, Named({"Local", "Shared A", "Shared B", "Last"}, 2));
+    EXPECT_EQ(CatalogueOfChain({}), SettingsDocument());
+}
+
+struct FindCase {
+    const char *Reference;
+    std::optional<std::size_t> Expected;
+};
+
+class FindingEntries : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindingEntries, AnswersNamesWithoutRegardToCaseAndIndexesFromZero)
+{
+    const SettingsDocument document = Named({"Main Job", std::nullopt, "#x", "main job", "12"});
+    EXPECT_EQ(FindSettingsEntry(document, GetParam().Reference), GetParam().Expected) << GetParam().Reference;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, FindingEntries,
+    ::testing::Values(FindCase{"Main Job", 0}, FindCase{"MAIN JOB", 0}, FindCase{"#3", 3}, FindCase{"#0", 0},
+                      FindCase{"#04", 4}, FindCase{"#5", std::nullopt}, FindCase{"#-1", std::nullopt},
+                      FindCase{"#x", 2}, FindCase{"12", 4}, FindCase{"#", std::nullopt},
+                      FindCase{"", std::nullopt}, FindCase{"Main", std::nullopt},
+                      FindCase{"#99999999999999999999999", std::nullopt}));
+
+struct RemoveCase {
+    std::optional<std::int32_t> Mark;
+    std::size_t Removed;
+    std::optional<std::int32_t> MarkAfter;
+};
+
+class RemovingEntries : public ::testing::TestWithParam<RemoveCase> {};
+
+TEST_P(RemovingEntries, KeepTheMarkOnItsEntry)
+{
+    SettingsDocument document = Named({"A", "B", "C", "D"}, GetParam().Mark);
+    RemoveSettingsEntry(document, GetParam().Removed);
+    std::vector<std::optional<std::string>> names = {"A", "B", "C", "D"};
+    if (GetParam().Removed < names.size())
+        names.erase(names.begin() + static_cast<std::ptrdiff_t>(GetParam().Removed));
+    EXPECT_EQ(NamesOf(document), names);
+    EXPECT_EQ(document.QuickIndex, GetParam().MarkAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, RemovingEntries,
+    ::testing::Values(RemoveCase{2, 0, 1}, RemoveCase{2, 1, 1}, RemoveCase{2, 2, std::nullopt}, RemoveCase{2, 3, 2},
+                      RemoveCase{std::nullopt, 1, std::nullopt}, RemoveCase{-1, 0, -1}, RemoveCase{9, 0, 8},
+                      RemoveCase{1, 4, 1}));
+
+TEST(CatalogueEntries, CarryTheTextsAndModeOfTheSettingsEntry)
+{
+    const auto full = CatalogueEntryFrom({"Name", 1, "C:\\Path", "VAR"});
+    EXPECT_STREQ(full->Name.get(), "Name");
+    EXPECT_EQ(full->Mode, 1);
+    EXPECT_STREQ(full->Path.get(), "C:\\Path");
+    EXPECT_STREQ(full->EnvVar.get(), "VAR");
+    EXPECT_FALSE(full->Exists);
+    const auto bare = CatalogueEntryFrom({std::nullopt, 7, std::nullopt, std::nullopt});
+    EXPECT_EQ(bare->Name, nullptr);
+    EXPECT_EQ(bare->Mode, 7);
+    EXPECT_EQ(bare->Path, nullptr);
+    EXPECT_EQ(bare->EnvVar, nullptr);
+}
+
+} // namespace
