@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-14-dev     # the native build: sanitizers and libFuzzer
   libstb-dev                   # PNG writing and font rasterising for layoutsim
   fonts-dejavu-core            # the font layoutsim draws with
+  libcli11-dev                 # dirvane.exe: command-line arguments (header-only CLI11)
+  nlohmann-json3-dev           # dirvane.exe and its tests: JSON (header-only nlohmann-json)
 )
 
 missing=()
