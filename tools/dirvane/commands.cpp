@@ -1,0 +1,49 @@
+#include "commands.h"
+
+#include "edit_commands.h"
+#include "read_commands.h"
+
+namespace {
+
+constexpr const char *EntryHelp = "an entry's name (without regard to case; the first match) or #N for the entry "
+                                  "at index N, from 0, as list shows";
+
+constexpr const char *ListDetails =
+    "One line per entry under a heading, the columns aligned:\n"
+    "  #              the entry's index, from 0\n"
+    "  *              * for the entry marked for the quick switch (Skipto)\n"
+    "  NAME           the entry's name\n"
+    "  MODE           dir (a directory named directly) or env (an environment variable)\n"
+    "  PATH/VARIABLE  the directory, or the variable's name\n"
+    "  RESOLVED       the directory the entry stands for now\n"
+    "  EXISTS         yes or no: whether that directory exists\n"
+    "A text the entry does not hold shows as -.\n"
+    "With --json: an array of objects with the keys index, quick (true/false), name,\n"
+    "mode (\"dir\"/\"env\"), path, variable, resolved (each a text or null) and exists (true/false).";
+
+} // namespace
+
+const std::vector<Command> &Commands()
+{
+    static const std::vector<Command> commands = {
+        {"list", "Print the catalogue", {}, true, ListDetails, RunList},
+        {"resolve", "Print the directory an entry stands for now, alone on a line",
+         {{"ENTRY", EntryHelp}}, false,
+         "Exit status 1, with a message on standard error, when the entry resolves to nothing or "
+         "to a directory that does not exist.",
+         RunResolve},
+        {"check", "Print the entries that resolve to nothing or to a missing directory", {}, false,
+         "Exit status 1 when there is one, 0 when every entry resolves to an existing directory.", RunCheck},
+        {"add", "Add an entry for a directory",
+         {{"NAME", "the entry's name"}, {"PATH", "the content directory"}}, false, nullptr, RunAdd},
+        {"add-env", "Add an entry for an environment variable that holds the directory",
+         {{"NAME", "the entry's name"}, {"VARIABLE", "the variable's name"}}, false, nullptr, RunAddEnv},
+        {"remove", "Remove an entry", {{"ENTRY", EntryHelp}}, false,
+         "The quick-switch mark stays on its entry; removing the marked entry unmarks.", RunRemove},
+        {"rename", "Give an entry a new name", {{"ENTRY", EntryHelp}, {"NAME", "the new name"}}, false, nullptr,
+         RunRename},
+        {"mark", "Mark an entry for the quick switch (Skipto)", {{"ENTRY", EntryHelp}}, false, nullptr, RunMark},
+        {"unmark", "Mark no entry for the quick switch", {}, false, nullptr, RunUnmark},
+    };
+    return commands;
+}

@@ -1,0 +1,45 @@
+#include "entry_status.h"
+
+#include "core/catalogue/settings_catalogue.h"
+#include "os/os_services.h"
+
+std::string EntryLabel(const SettingsDocument &catalogue, std::size_t index)
+{
+    const std::optional<std::string> &name = catalogue.Entries.at(index).Name;
+    return "#" + std::to_string(index) + (name ? " '" + *name + "'" : " (no name)");
+}
+
+EntryStatus StatusOfEntry(const SettingsDocument &catalogue, std::size_t index)
+{
+    EntryStatus status;
+    status.Index = index;
+    status.Quick = catalogue.QuickIndex && *catalogue.QuickIndex >= 0 &&
+                   static_cast<std::size_t>(*catalogue.QuickIndex) == index;
+    status.Entry = catalogue.Entries.at(index);
+    status.NamesDirectory = status.Entry.Mode == SpecificDir;
+    status.Resolved = ResolveEntryPath(*CatalogueEntryFrom(status.Entry));
+    status.Exists = status.Resolved && PathExists(status.Resolved->c_str());
+    return status;
+}
+
+std::vector<EntryStatus> StatusOfEntries(const SettingsDocument &catalogue)
+{
+    std::vector<EntryStatus> statuses;
+    for (std::size_t i = 0; i < catalogue.Entries.size(); ++i)
+        statuses.push_back(StatusOfEntry(catalogue, i));
+    return statuses;
+}
+
+std::optional<std::string> Unusable(const SettingsDocument &catalogue, const EntryStatus &status)
+{
+    if (status.Exists)
+        return std::nullopt;
+    const std::string label = EntryLabel(catalogue, status.Index);
+    if (status.Resolved)
+        return label + " resolves to " + *status.Resolved + ", which does not exist";
+    if (status.NamesDirectory)
+        return label + " resolves to nothing: it names no directory";
+    if (!status.Entry.EnvVar)
+        return label + " resolves to nothing: it names no variable";
+    return label + " resolves to nothing: the variable " + *status.Entry.EnvVar + " is not set";
+}

@@ -1,0 +1,40 @@
+#include "read_commands.h"
+
+#include "catalogue_file.h"
+#include "entry_status.h"
+#include "list_json.h"
+#include "list_text.h"
+#include "tool_failure.h"
+
+#include <iostream>
+
+int RunList(const Invocation &call)
+{
+    const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
+    const std::vector<EntryStatus> statuses = StatusOfEntries(file.Catalogue);
+    std::cout << (call.Json ? ListJson(statuses) : ListText(statuses));
+    return ExitSuccess;
+}
+
+int RunResolve(const Invocation &call)
+{
+    const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
+    const EntryStatus status = StatusOfEntry(file.Catalogue, FindEntry(file, call.Arguments.at(0)));
+    if (const std::optional<std::string> why = Unusable(file.Catalogue, status))
+        throw ToolFailure(ExitProblem, file.HolderPath + ": " + *why);
+    std::cout << *status.Resolved << '\n';
+    return ExitSuccess;
+}
+
+int RunCheck(const Invocation &call)
+{
+    const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
+    int status = ExitSuccess;
+    for (const EntryStatus &entry : StatusOfEntries(file.Catalogue)) {
+        if (const std::optional<std::string> why = Unusable(file.Catalogue, entry)) {
+            std::cout << file.HolderPath << ": " << *why << '\n';
+            status = ExitProblem;
+        }
+    }
+    return status;
+}
