@@ -1,0 +1,100 @@
+// Help, and every wrong use: one line on standard error, exit status 2,
+// nothing printed and no file touched.
+#include "tool_files.h"
+
+#include "core/catalogue/settings_catalogue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const std::vector<std::string> CommandNames = {"list", "resolve", "check", "add", "add-env",
+                                               "remove", "rename", "mark", "unmark"};
+
+TEST(Help, DescribesTheProgramAndEachCommand)
+{
+    const DirvaneRun program = RunDirvane({"--help"});
+    EXPECT_EQ(program.Status, 0);
+    EXPECT_EQ(program.Err, "");
+    EXPECT_THAT(program.Out, HasSubstr("Usage: dirvane [OPTIONS] COMMAND"));
+    EXPECT_THAT(program.Out, HasSubstr("Exit status: 0 done; 1"));
+    for (const std::string &name : CommandNames) {
+        EXPECT_THAT(program.Out, HasSubstr("\n  " + name + " "));
+        const DirvaneRun command = RunDirvane({name, "--help"});
+        EXPECT_EQ(command.Status, 0) << name;
+        EXPECT_EQ(command.Err, "") << name;
+        EXPECT_THAT(command.Out, HasSubstr("Usage: dirvane " + name)) << name;
+    }
+    EXPECT_THAT(RunDirvane({"list", "--help"}).Out, HasSubstr("RESOLVED       the directory the entry stands for now"));
+}
+
+struct WrongUse {
+    std::vector<std::string> Arguments; // "<file>" and "<dir>" stand for the settings file and its directory
+    std::string Message;                // after "dirvane: ", with "<file>" likewise
+};
+
+class WrongUses : public ::testing::TestWithParam<WrongUse> {};
+
+std::string WithPaths(std::string text, const ToolFiles &files)
+{
+    for (const auto &[mark, path] : {std::pair{"<file>", files.LocalPath()}, {"<dir>", files.Settings.Path()}})
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.replace(at, std::string_view(mark).size(), path);
+    return text;
+}
+
+TEST_P(WrongUses, GiveOneLineAndStatusTwo)
+{
+    const ToolFiles files;
+    const std::string bytes = Header + EntryBytes("Job", 0, "C:\\Job");
+    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", bytes));
+    std::vector<std::string> arguments;
+    for (const std::string &argument : GetParam().Arguments)
+        arguments.push_back(WithPaths(argument, files));
+    const DirvaneRun run = RunDirvane(arguments);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: " + WithPaths(GetParam().Message, files)));
+    EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), bytes);
+    EXPECT_THAT(files.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+}
+
+const std::string TooLong(EntryTextLimit + 1, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WrongUses,
+    ::testing::Values(
+        WrongUse{{}, "no command given (see dirvane --help)"},
+        WrongUse{{"--config", "<file>"}, "no command given (see dirvane --help)"},
+        WrongUse{{"list"}, "give exactly one of --settings-dir and --config (see dirvane --help)"},
+        WrongUse{{"--config", "<file>", "--settings-dir", "<dir>", "list"},
+                 "give exactly one of --settings-dir and --config (see dirvane --help)"},
+        WrongUse{{"--config", "", "list"}, "--config names no file"},
+        WrongUse{{"--settings-dir", "", "list"}, "--settings-dir names no directory"},
+        WrongUse{{"--config", "<file>", "frob"}, "unknown command 'frob' (see dirvane --help)"},
+        WrongUse{{"--config", "<file>", "list", "extra"},
+                 "The following argument was not expected: extra (see dirvane --help)"},
+        WrongUse{{"--config", "<file>", "list", "--yaml"},
+                 "The following argument was not expected: --yaml (see dirvane --help)"},
+        WrongUse{{"--config", "<file>", "resolve"}, "ENTRY is required (see dirvane --help)"},
+        WrongUse{{"--config", "<file>", "add", "Job"}, "PATH is required (see dirvane --help)"},
+        WrongUse{{"--config", "<file>", "add-env", "Job", "VAR", "more"},
+                 "The following argument was not expected: more (see dirvane --help)"},
+        WrongUse{{"--config", "<file>", "remove", "Nobody"}, "<file>: no entry answers to 'Nobody' (see dirvane list)"},
+        WrongUse{{"--config", "<file>", "rename", "#1", "X"}, "<file>: no entry answers to '#1' (see dirvane list)"},
+        WrongUse{{"--config", "<file>", "mark", "#x"}, "<file>: no entry answers to '#x' (see dirvane list)"},
+        WrongUse{{"--config", "<file>", "resolve", "Nobody"},
+                 "<file>: no entry answers to 'Nobody' (see dirvane list)"},
+        WrongUse{{"--config", "<file>", "add", TooLong, "C:\\X"},
+                 "the name is 511 characters long; a settings file keeps at most 510"},
+        WrongUse{{"--config", "<file>", "add-env", "X", TooLong},
+                 "the variable is 511 characters long; a settings file keeps at most 510"},
+        WrongUse{{"--config", "<file>", "rename", "Job", "two\nlines"},
+                 "the name holds a line end, which a settings file cannot keep"}));
+
+} // namespace
