@@ -14,7 +14,8 @@ WINESERVER="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 # created the first time.
 wine_start_server() {
   mkdir -p "$WINEPREFIX"
-  "$WINESERVER" -p </dev/null >/dev/null 2>&1
+  # A server already running for this prefix (another run's) serves us too.
+  "$WINESERVER" -p </dev/null >/dev/null 2>&1 || true
   trap 'wine_stop_server' EXIT
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine: creating the prefix $WINEPREFIX"
