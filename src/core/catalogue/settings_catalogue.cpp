@@ -1,5 +1,7 @@
 #include "core/catalogue/settings_catalogue.h"
 
+#include "core/catalogue/entry_indexes.h"
+
 #include "os/os_services.h"
 
 #include <charconv>
@@ -53,11 +55,11 @@ void RemoveSettingsEntry(SettingsDocument &document, std::size_t index)
     document.Entries.erase(document.Entries.begin() + static_cast<std::ptrdiff_t>(index));
     if (!document.QuickIndex || *document.QuickIndex < 0)
         return;
-    const auto marked = static_cast<std::size_t>(*document.QuickIndex);
-    if (marked == index)
+    const std::int32_t marked = IndexAfterRemoval(*document.QuickIndex, static_cast<std::int32_t>(index));
+    if (marked < 0)
         document.QuickIndex.reset();
-    else if (marked > index)
-        --*document.QuickIndex;
+    else
+        document.QuickIndex = marked;
 }
 
 std::unique_ptr<ContentDirEntry> CatalogueEntryFrom(const SettingsEntry &entry)

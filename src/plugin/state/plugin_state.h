@@ -5,6 +5,7 @@
 #define DIRVANE_PLUGIN_STATE_H
 
 #include "core/settings/settings_files_read.h"
+#include "plugin/host/callback_guard.h"
 #include "plugin/host/host_services.h"
 #include "core/text/owned_text.h"
 #include "core/text/ptr_array.h"
@@ -76,5 +77,13 @@ struct PluginState : HostServices {
 };
 
 extern PluginState *ActiveState;
+
+// Runs a callback's work on the state of the activation in progress, if
+// any; nothing it throws reaches the host.
+template <class Work> void WithActiveState(Work work) noexcept
+{
+    if (PluginState *state = ActiveState)
+        Guarded([&] { work(*state); });
+}
 
 #endif

@@ -5,6 +5,8 @@
 #include "plugin/panels/create/create_panel.h"
 #include "core/product/product.h"
 #include "plugin/view/list_display.h"
+#include "plugin/panels/main/entry_fields.h"
+#include "plugin/panels/main/list_commands.h"
 #include "plugin/panels/main/modify_mode.h"
 #include "plugin/view/placement.h"
 #include "plugin/view/selection_refresh.h"
@@ -135,9 +137,22 @@ void WireCallbacks(PluginState &s)
     const std::pair<ControlID, ControlEventFunc> handlers[] = {
         {s.Select, SelectCurrentEntry},
         {s.AvailableContentDirs, RefreshEntryControls},
+        {s.Add, AddNewEntry},
+        {s.AddCurrent, AddCurrentEntry},
+        {s.Duplicate, DuplicateEntry},
+        {s.Remove, RemoveSelectedEntry},
         {s.Create, OpenCreatePanel},
+        {s.ShiftUp, ShiftEntryUp},
+        {s.ShiftDown, ShiftEntryDown},
         {s.ModifyDirs, ApplyModifyMode},
         {s.About, ShowAbout},
+        {s.EntryPathField, ApplyEntryPath},
+        {s.MarkAsSkipto, ApplySkiptoMark},
+        {s.Comment, ApplyComment},
+        {s.TestPath, TestEntryPath},
+        {s.EntryModePopup, ApplyEntryMode},
+        {s.EnvVarField, ApplyEnvVar},
+        {s.EnvVarPopup, ApplyEnvVarChoice},
         {s.ConfigFrom, ApplyConfigFrom},
         {s.SharedConfigPath, RestoreSharedConfigPath},
         {s.Reload, ReloadSettings},
