@@ -173,12 +173,29 @@ void HostState::redrawOpenPanels()
         redraw(*panel);
 }
 
+void HostState::beginAction()
+{
+    for (const auto &panel : panels)
+        for (const auto &control : panel->controls)
+            control->actionDrawing = {};
+    actionRunning = true;
+}
+
+void HostState::endAction()
+{
+    actionRunning = false;
+}
+
 void HostState::recordDrawing(HostPanel &panel, int x, int y, const std::function<void(DrawingRecord &)> &add)
 {
     add(panel.drawing);
-    for (const auto &control : panel.controls)
-        if (control->kind == ControlClass::Canvas && controlRect(*control, font).contains(x, y))
-            add(control->drawing);
+    for (const auto &control : panel.controls) {
+        if (control->kind != ControlClass::Canvas || !controlRect(*control, font).contains(x, y))
+            continue;
+        add(control->drawing);
+        if (actionRunning)
+            add(control->actionDrawing);
+    }
 }
 
 }  // namespace layoutsim

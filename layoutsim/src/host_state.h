@@ -44,6 +44,9 @@ struct HostState {
     // calls through a stale record reaches the host's checks.
     std::vector<std::unique_ptr<HostControl>> retiredControls;
     int openCounter = 0;
+    // True while a user action's callbacks run: the canvases then also keep
+    // what is drawn into them in their action records.
+    bool actionRunning = false;
 
     void *moduleHandle = nullptr;  // HMODULE of a loaded module
     const ModuleDescriptor *descriptor = nullptr;
@@ -78,6 +81,10 @@ struct HostState {
     // Clears a canvas's record and calls its user-draw callback.
     void drawCanvas(HostControl &canvas, int mode);
     void redrawOpenPanels();
+    // A user action starts: empties every canvas's action record and records
+    // into them until endAction().
+    void beginAction();
+    void endAction();
     // Guards a C entry point: an exception never crosses the host boundary.
     void guarded(const char *operation, const std::function<void()> &body);
     // A drawing operation of the plug-in at panel coordinates (x, y).

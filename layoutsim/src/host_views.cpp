@@ -69,6 +69,7 @@ ControlView viewOf(const HostControl &control, const Font &font)
         view.visibleRows = control.visibleRows;
     }
     view.drawing = control.drawing;
+    view.actionDrawing = control.actionDrawing;
     return view;
 }
 

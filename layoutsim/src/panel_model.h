@@ -70,8 +70,9 @@ struct HostControl {
     ControlDrawFunc userDraw = nullptr;
     void *userData = nullptr;
 
-    layoutsim::DrawingRecord drawing;  // canvases
-    bool drawingNow = false;           // inside its user-draw callback
+    layoutsim::DrawingRecord drawing;        // canvases
+    layoutsim::DrawingRecord actionDrawing;  // canvases: drawn while the last user action ran
+    bool drawingNow = false;                 // inside its user-draw callback
 };
 
 struct HostPanel {

@@ -99,17 +99,20 @@ using Acceptance = std::optional<Followup>;  // nullopt: the action could not ac
 const Acceptance kRefused = std::nullopt;
 const Acceptance kNothingFollows = Followup([] {});
 
-// Runs an action on the UI thread; redraws when no modal loop will.
+// Runs an action on the UI thread, with the canvases' action records kept
+// for it; redraws when no modal loop will.
 bool act(HostState &host, const std::function<Acceptance()> &action)
 {
     bool done = false;
     host.ui.run([&] {
+        host.beginAction();
         host.guarded("user action", [&] {
             Acceptance accepted = action();
             done = accepted.has_value();
             if (done)
                 (*accepted)();
         });
+        host.endAction();
         if (!host.ui.onUiThread())
             host.redrawOpenPanels();
     });

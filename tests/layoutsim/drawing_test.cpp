@@ -70,6 +70,43 @@ TEST_F(HostTest, ACanvasRecordHoldsItsLastDrawingAndDirectDrawsFollow)
     EXPECT_EQ(canvas->drawing.texts[0].text, "Dir \"C:\\x\" set");
 }
 
+TEST_F(HostTest, AnActionRecordKeepsEveryDrawingOfTheLastActionInOrder)
+{
+    start([](PluginSide &p) {
+        g_panel = p.create("Steps");
+        p.onEvent(p.addButton(g_panel, "Run"), [](ControlID, void *) {
+            for (const char *step : {"1 of 3", "2 of 3", "3 of 3"}) {
+                g_status = step;
+                drawStatus(g_canvas, nullptr, DRAW_REFRESH);
+            }
+        });
+        p.addButton(g_panel, "Idle");
+        ControlDesc area{};
+        area.area = {DESC_AREA, 200, 0};
+        g_canvas = p.add(g_panel, "CanvasControl", area, "");
+        p.setPointer(g_canvas, CTL_USER_DRAW, (void *)drawStatus);
+        p.panels->open(g_panel, PANEL_OPEN_BLOCKING);
+        return 0;
+    });
+    auto texts = [](const layoutsim::DrawingRecord &record) {
+        std::vector<std::string> shown;
+        for (const layoutsim::DrawnText &text : record.texts)
+            shown.push_back(text.text);
+        return shown;
+    };
+    EXPECT_TRUE(host->control("#3")->actionDrawing.texts.empty()) << "no action ran yet";
+    ASSERT_TRUE(host->click("Run"));
+    auto canvas = host->control("#3");
+    EXPECT_EQ(texts(canvas->actionDrawing), (std::vector<std::string>{"1 of 3", "2 of 3", "3 of 3"}))
+        << "without the host's redraw after the action";
+    EXPECT_EQ(canvas->actionDrawing.boxes.size(), 3u);
+    EXPECT_EQ(texts(canvas->drawing), (std::vector<std::string>{"3 of 3"}));
+    ASSERT_TRUE(host->click("Idle"));
+    canvas = host->control("#3");
+    EXPECT_TRUE(canvas->actionDrawing.texts.empty()) << "the next action starts a new record";
+    EXPECT_EQ(texts(canvas->drawing), (std::vector<std::string>{"3 of 3"}));
+}
+
 TEST_F(HostTest, ShowListsThePanelItsControlsListsAndCanvases)
 {
     start([](PluginSide &p) {

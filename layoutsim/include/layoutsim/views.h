@@ -81,6 +81,9 @@ struct ControlView {
     int firstRow = 0;     // lists: first visible row
     int visibleRows = 0;  // lists: rows the list shows at once
     DrawingRecord drawing;  // canvases: what their last drawing put into them
+    // Canvases: everything drawn into them, in order, while the callbacks of
+    // the last user action ran (the host's redraw after it excluded).
+    DrawingRecord actionDrawing;
 
     bool usable() const { return state == ControlState::Drawn; }
 };
