@@ -1,0 +1,107 @@
+// "Create Dirs" runs that stop: a template that cannot be used, a root or a
+// sub-directory that cannot be made, a path too long for the buffers.  Each
+// shows its reason in red on the status canvas and in one message, and adds
+// no entry; only a failure while making leaves what was made before it.
+#include "plugin/create/creation_fixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace creation;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::string LongName(500, 'a');
+const std::string LongLine(500, 'b');
+
+// Paths with the placeholders of Expand.
+struct RefusalCase {
+    const char *name;
+    std::vector<std::string> contentDirs; // in the content folder before the run
+    std::vector<std::string> contentFiles;
+    std::string root;
+    int base;
+    std::string templateText;                 // the "Template" field, for the template base
+    std::optional<std::string> templateBytes; // written to {files}\Template.txt
+    const char *status;
+    std::string message;
+    std::vector<std::string> left; // the content folder afterwards
+};
+
+class RefusedCreation : public CreationTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedCreation, ShowsTheReasonInRedAndAddsNoEntry)
+{
+    const RefusalCase &c = GetParam();
+    for (const std::string &directory : c.contentDirs)
+        dirs.MakeContentDir(directory);
+    for (const std::string &file : c.contentFiles) {
+        ASSERT_TRUE(dirs.Content.MakeFile(file));
+    }
+    if (c.templateBytes) {
+        ASSERT_TRUE(files.Write("Template.txt", *c.templateBytes));
+    }
+    FillIn(c.root, c.base, true, Expand(c.templateText));
+    CreateDirs();
+
+    const Shown status = Status();
+    EXPECT_EQ(status.text, c.status);
+    EXPECT_EQ(status.colour, YellowText);
+    EXPECT_TRUE(status.red);
+    EXPECT_EQ(status.bar, -1);
+    EXPECT_THAT(Messages(), ElementsAre("message: " + Expand(c.message)));
+    EXPECT_EQ(dirs.Content.Entries(), c.left);
+    EXPECT_THAT(CatalogueAfterClosing(), IsEmpty());
+}
+
+const std::string Header = "DirvaneTemplate 1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RefusedCreation,
+    ::testing::Values(
+        // Templates that cannot be used: nothing is made, not even the root.
+        RefusalCase{"EmptyTemplateName", {}, {}, "Proj", BaseTemplate, "", std::nullopt,
+                    "Invalid template specified", "Dirvane Error:  You must supply a valid template; aborting.", {}},
+        RefusalCase{"MissingTemplate", {}, {}, "Proj", BaseTemplate, "{files}\\Missing.txt", std::nullopt,
+                    "Template doesn't exist",
+                    "Dirvane Error:  The following template file doesn't exist; aborting: | {files}\\Missing.txt",
+                    {}},
+        RefusalCase{"CommentBeforeTheHeader", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    "; notes\r\n" + Header + "Scenes\r\n", "File is not a Dirvane Template",
+                    "Dirvane Error:  File is not a Dirvane Template: | {files}\\Template.txt", {}},
+        RefusalCase{"VersionTwo", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    "DirvaneTemplate 2\r\nScenes\r\n", "Unsupported template version",
+                    "Dirvane Error:  Unsupported version found in template: | {files}\\Template.txt", {}},
+        RefusalCase{"AbsoluteLine", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    Header + "Scenes\r\nC:\\Jobs\r\n", "Template cannot contain absolute paths",
+                    "Dirvane Error:  Template cannot contain absolute paths; aborting | {files}\\Template.txt", {}},
+        // A file where the root should go: the root's path keeps the backslash making it added.
+        RefusalCase{"RootUnderAFile", {}, {"Blocker"}, "Blocker\\Proj", BaseDefault, "", std::nullopt,
+                    "Unable to create root of content directroy; creation aborted",
+                    "Dirvane Error:  Unable to create root of content directory; aborting: | "
+                    "{content}\\Blocker\\Proj\\",
+                    {"Blocker"}},
+        // The third directory lies under a file: the root and the first two remain.
+        RefusalCase{"ThirdDirectoryUnderAFile", {"Proj"}, {"Proj\\Images"}, "Proj", BaseTemplate,
+                    "{files}\\Template.txt", Header + "Scenes\r\nObjects\r\nImages\\Stills\r\nMotions\r\n",
+                    "Unable to create sub-directory; creation aborted",
+                    "Dirvane Error:  Unable to create sub-directory; aborting: | {content}\\Proj\\Images\\Stills\\",
+                    {"Proj", "Proj\\Images", "Proj\\Objects", "Proj\\Scenes"}},
+        // Paths too long for the buffers are refused before anything is made.
+        RefusalCase{"RootTooLong", {}, {}, LongName, BaseDefault, "", std::nullopt,
+                    "The path is too long; creation aborted",
+                    "Dirvane Error:  The path is longer than Dirvane can make; aborting: | {content}\\" + LongName, {}},
+        RefusalCase{"TemplateLineTooLong", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    Header + "Scenes\r\n" + LongLine + "\r\n", "The path is too long; creation aborted",
+                    "Dirvane Error:  The path is longer than Dirvane can make; aborting: | {content}\\Proj\\" +
+                        LongLine,
+                    {}}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,117 @@
+// Templates on the creation panel: a template the user wrote makes its
+// directories; "Save Example" writes the example, which then works as one,
+// and reports a save that fails.
+#include "plugin/create/creation_fixture.h"
+
+#include "core/template/dir_template.h"
+#include "os/os_services.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace creation;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+const char *const Instruction = "Click \"Create Dirs\" to build the content directory structure.";
+
+TEST_F(CreationTest, ATemplateMakesItsDirectoriesInItsOrder)
+{
+    ASSERT_TRUE(files.Write("Template.txt", "dirvanetemplate 1 ; the studio's layout\n"
+                                            "; comments and blank lines are passed over\n"
+                                            "\n"
+                                            "  Scenes/Test\t\n"
+                                            "Renders\n"));
+    FillIn("Proj", BaseTemplate, true, files.Inside("Template.txt"));
+    CreateDirs();
+    EXPECT_EQ(dirs.Content.Entries(),
+              (std::vector<std::string>{"Proj", "Proj\\Renders", "Proj\\Scenes", "Proj\\Scenes\\Test"}));
+    // Two directories and the entry: 0/4, 1/4, then 3/4 adding, then full.
+    EXPECT_THAT(Steps(), ElementsAre(Step{"Creating \"Scenes/Test\"...", 0}, Step{"Creating \"Renders\"...", 96},
+                                     Step{"Adding new content directory to list...", 290},
+                                     Step{"Content Directory Creation Complete!", 387}));
+    EXPECT_THAT(Messages(),
+                ElementsAre("message: Content Directory Structure successfully created in | " + InContent("Proj")));
+    EXPECT_THAT(CatalogueAfterClosing(), ElementsAre(Row{"", "Proj", "Dir", InContent("Proj"), CheckImage}));
+}
+
+TEST_F(CreationTest, SaveExampleWritesTheExampleThatThenWorksAsATemplate)
+{
+    ASSERT_TRUE(files.Write("Example.txt", "an older file, longer than nothing"));
+    ASSERT_TRUE(session.Host().type("Save Example", files.Inside("Example.txt")));
+    const std::optional<std::string> saved = files.Read("Example.txt");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, ExampleTemplateBytes());
+    // Twenty-two lines, each ended by CR LF; the standard directories close it.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = saved->find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(saved->substr(start, end - start));
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_TRUE(saved->ends_with("Previews\r\n"));
+    EXPECT_EQ(lines.front(), "DirvaneTemplate 1");
+    EXPECT_EQ(lines[13], "");
+    EXPECT_EQ(lines[14], "; Default Directories");
+    EXPECT_THAT(std::vector<std::string>(lines.begin() + 15, lines.end()), ElementsAreArray(DefaultContentDirs));
+    // A save that works says nothing.
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(Status().text, Instruction);
+
+    FillIn("Proj", BaseTemplate, false, files.Inside("Example.txt"));
+    CreateDirs();
+    EXPECT_EQ(dirs.Content.Entries(),
+              (std::vector<std::string>{"Proj", "Proj\\Envelopes", "Proj\\Images", "Proj\\Motions", "Proj\\Objects",
+                                        "Proj\\Previews", "Proj\\Scenes", "Proj\\Surfaces"}));
+    EXPECT_EQ(Status().text, "Content Directory Creation Complete!");
+}
+
+// A save that fails at a step of the safe write, on purpose or for real.
+class FailingSave {
+public:
+    explicit FailingSave(ReplaceFault fault) { InjectedReplaceFault = fault; }
+    ~FailingSave() { InjectedReplaceFault = ReplaceFault::None; }
+    FailingSave(const FailingSave &) = delete;
+    FailingSave &operator=(const FailingSave &) = delete;
+};
+
+struct SaveFailureCase {
+    const char *name;
+    const char *file; // in the files' folder
+    ReplaceFault injected;
+    const char *status;
+    const char *message;
+};
+
+class FailedSave : public CreationTest, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(FailedSave, IsReportedInRedAndInAMessage)
+{
+    const SaveFailureCase &c = GetParam();
+    const std::string path = files.Inside(c.file);
+    {
+        const FailingSave failing(c.injected);
+        ASSERT_TRUE(session.Host().type("Save Example", path));
+    }
+    EXPECT_THAT(Messages(), ElementsAre(std::string("message: ") + c.message + " | " + path));
+    const Shown status = Status();
+    EXPECT_EQ(status.text, c.status);
+    EXPECT_TRUE(status.red);
+    EXPECT_THAT(files.Entries(), IsEmpty()) << "no file, not even a cut one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedSave,
+    ::testing::Values(SaveFailureCase{"MissingFolder", "Missing\\Example.txt", ReplaceFault::None,
+                                      "Error creating example template; save aborted",
+                                      "Dirvane Error:  Error creating example template; aborting:"},
+                      SaveFailureCase{"WriteFails", "Example.txt", ReplaceFault::Write,
+                                      "File I/O error writing example template, save aborted",
+                                      "Dirvane Error:  File I/O error occured writing example template; aborting:"}),
+    [](const ::testing::TestParamInfo<SaveFailureCase> &info) { return std::string(info.param.name); });
+
+} // namespace
