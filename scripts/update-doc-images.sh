@@ -6,6 +6,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/demo.sh </dev/null
 cp build/demo/main-normal.png docs/images/main-panel-normal.png
 cp build/demo/main-editing.png docs/images/main-panel-modify.png
+cp build/demo/main-switched.png docs/images/main-panel-switched.png
 cp build/demo/create-default.png docs/images/create-panel.png
+cp build/demo/create-template.png docs/images/create-panel-template.png
 cp build/demo/about.png docs/images/about-panel.png
 echo "update-doc-images: docs/images/ holds the demo's pictures"
