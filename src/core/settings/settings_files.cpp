@@ -94,22 +94,29 @@ SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, S
         return save;
     const std::string key = UpperCase(path);
     const auto read = filesRead.find(key);
-    if (read != filesRead.end()) {
-        if (!read->second.ReadFailed && read->second.Bytes == bytes) {
-            save.Saved = true;
+    if (read != filesRead.end() && !read->second.ReadFailed && read->second.Bytes == bytes) {
+        save.Saved = true;
+        return save;
+    }
+    const bool exists = PathExists(path.c_str());
+    const std::optional<std::string> onDisk = exists ? ReadWholeFile(path.c_str()) : std::nullopt;
+    if (exists && !onDisk)
+        return save; // it can be neither read nor kept
+    // What is on disk is kept unless it is what was read, or the very bytes
+    // about to be written.
+    std::optional<SettingsBackupReason> reason;
+    if (read == filesRead.end())
+        reason = SettingsBackupReason::NotRead;
+    else if (read->second.ReadFailed)
+        reason = SettingsBackupReason::Unreadable;
+    else if (onDisk != read->second.Bytes)
+        reason = SettingsBackupReason::ChangedSinceRead;
+    if (onDisk && reason && *onDisk != bytes) {
+        const std::string backup = FreeBackupName(path);
+        if (!ReplaceFileContents(backup.c_str(), *onDisk))
             return save;
-        }
-        const bool exists = PathExists(path.c_str());
-        const std::optional<std::string> onDisk = exists ? ReadWholeFile(path.c_str()) : std::nullopt;
-        if (exists && !onDisk)
-            return save;
-        if (onDisk && (read->second.ReadFailed || onDisk != read->second.Bytes)) {
-            const std::string backup = FreeBackupName(path);
-            if (!ReplaceFileContents(backup.c_str(), *onDisk))
-                return save;
-            save.BackupPath = backup;
-            save.BackupOfUnreadable = read->second.ReadFailed;
-        }
+        save.BackupPath = backup;
+        save.BackupReason = *reason;
     }
     if (!ReplaceFileContents(path.c_str(), bytes))
         return save;

@@ -48,20 +48,27 @@ struct SettingsChain {
 // path the last "RemotePath" named.  Records what each file held in filesRead.
 SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead);
 
+// Why a file on disk was kept before it was replaced.
+enum class SettingsBackupReason {
+    Unreadable,       // its last read failed
+    ChangedSinceRead, // someone else saved it after it was read
+    NotRead,          // it was never read by this program run: nobody saw what it held
+};
+
 // The outcome of a safe save.
 struct SettingsSave {
     bool Saved = false;   // the file now holds the bytes
     bool Written = false; // false when it held them already and was left alone
-    // The file on disk, kept under a free backup name before it was replaced:
-    // it could not be read, or someone else changed it after it was read.
+    // The file on disk, kept under a free backup name before it was replaced.
     std::optional<std::string> BackupPath;
-    bool BackupOfUnreadable = false;
+    SettingsBackupReason BackupReason = SettingsBackupReason::Unreadable;
 };
 
 // Writes the bytes into the file unless they are what was read from it.  A
-// file whose read failed, or that changed on disk since it was read, is kept
-// under a free backup name first; a file that can be neither read nor kept
-// is never replaced.  On failure the file is as it was.
+// file on disk whose read failed, that changed since it was read, or that
+// was never read, is kept under a free backup name first (unless it holds
+// the very bytes); a file that can be neither read nor kept is never
+// replaced.  On failure the file is as it was.
 SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead);
 
 // The first of path.bak, path.1.bak, path.2.bak, ... that does not exist.

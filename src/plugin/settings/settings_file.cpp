@@ -96,16 +96,25 @@ SettingsDocument CatalogueDocument(PluginState &state)
     return document;
 }
 
+const char *BackupMessage(SettingsBackupReason reason)
+{
+    switch (reason) {
+    case SettingsBackupReason::Unreadable:
+        return "Dirvane:  The config file could not be read; it was kept as a backup";
+    case SettingsBackupReason::ChangedSinceRead:
+        return "Dirvane:  The config file was changed by someone else; their version was kept as a backup";
+    case SettingsBackupReason::NotRead:
+        break;
+    }
+    return "Dirvane:  The config file held a catalogue Dirvane had not read; it was kept as a backup";
+}
+
 // Writes one file, telling the user of a backup it needed or of a failure.
 bool Save(PluginState &state, const std::string &path, const std::string &bytes)
 {
     const SettingsSave save = SaveSettingsFile(path, bytes, state.FilesRead);
     if (save.BackupPath)
-        ShowError(state,
-                  save.BackupOfUnreadable
-                      ? "Dirvane:  The config file could not be read; it was kept as a backup"
-                      : "Dirvane:  The config file was changed by someone else; their version was kept as a backup",
-                  save.BackupPath->c_str());
+        ShowError(state, BackupMessage(save.BackupReason), save.BackupPath->c_str());
     if (!save.Saved)
         ShowError(state, "Dirvane Error:  Unable to save config", path.c_str());
     return save.Saved;

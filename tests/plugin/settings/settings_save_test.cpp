@@ -176,4 +176,20 @@ TEST_F(SavingSettings, ATeammatesChangeIsKeptAsABackupWhenThisUserChangedTheCata
                                                dirs.ConfigPath() + ".bak"));
 }
 
+TEST_F(SavingSettings, ASharedFileThatWasNeverReadIsKeptAsABackupBeforeItIsReplaced)
+{
+    // A teammate's shared catalogue, named without pressing "Reload".
+    const std::string teammates = Header + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
+    ASSERT_TRUE(dirs.Settings.Write("Team.cfg", teammates));
+    session.Start();
+    session.AddEntries({{"Mine", 0, "C:\\Mine"}});
+    const std::string shared = ChooseSharedFile("Team.cfg");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Settings.Read("Team.cfg.bak"), teammates);
+    EXPECT_THAT(*dirs.Settings.Read("Team.cfg"), HasSubstr("Name Mine"));
+    EXPECT_THAT(Messages(session), ElementsAre(NoSelection, "message: Dirvane:  The config file held a catalogue "
+                                                           "Dirvane had not read; it was kept as a backup | " +
+                                                               shared + ".bak"));
+}
+
 } // namespace
