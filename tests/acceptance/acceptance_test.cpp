@@ -144,7 +144,7 @@ protected:
     const fs::path folder_ = ScenariosFolder / GetParam();
     ScratchRoot roots_[3] = {
         {"%SETTINGS%", "settings", {}}, {"%CONTENT%", "content", {}}, {"%SHARED%", "shared", {}}};
-    ScratchDir run_; // the filled script and the captured output
+    ScratchDir run_; // the filled script
     Placeholders placeholders_;
     std::vector<std::unique_ptr<ScopedVariable>> environment_;
 };
@@ -159,7 +159,7 @@ TEST_P(Acceptance, PrintsTheTranscriptAndLeavesTheFiles)
 
     std::vector<std::string> arguments = setup->Options;
     arguments.insert(arguments.end(), {DIRVANE_MODULE_PATH, setup->Server, "--script", run_.Inside("script.txt")});
-    const LayoutsimRun run = RunLayoutsim(arguments, run_.Path());
+    const LayoutsimRun run = RunLayoutsim(arguments);
     ASSERT_TRUE(run.Started) << "cannot start " LAYOUTSIM_EXE;
 
     const std::string expected = ScenarioFile("expected.txt");

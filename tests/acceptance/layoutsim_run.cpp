@@ -1,77 +1,9 @@
 #include "layoutsim_run.h"
 
-#include <windows.h>
+#include "support/child_process.h"
 
-#include <fstream>
-#include <iterator>
-
-namespace {
-
-// One argument as the C runtime's command-line reader takes it back.
-std::string Quoted(const std::string &argument)
+LayoutsimRun RunLayoutsim(const std::vector<std::string> &arguments)
 {
-    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos)
-        return argument;
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, '\\');
-    return quoted + '"';
-}
-
-HANDLE InheritableFile(const std::string &path)
-{
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
-
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-} // namespace
-
-LayoutsimRun RunLayoutsim(const std::vector<std::string> &arguments, const std::string &captureDirectory)
-{
-    std::string commandLine = Quoted(LAYOUTSIM_EXE);
-    for (const std::string &argument : arguments)
-        commandLine += ' ' + Quoted(argument);
-
-    const std::string outPath = captureDirectory + "\\out.txt", errPath = captureDirectory + "\\err.txt";
-    HANDLE out = InheritableFile(outPath);
-    HANDLE err = InheritableFile(errPath);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = INVALID_HANDLE_VALUE;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process{};
-    LayoutsimRun run;
-    run.Started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                 &process) != 0;
-    if (run.Started) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD status = 0;
-        GetExitCodeProcess(process.hProcess, &status);
-        run.Status = static_cast<int>(status);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-    CloseHandle(out);
-    CloseHandle(err);
-    run.Transcript = ReadAll(outPath);
-    run.Errors = ReadAll(errPath);
-    return run;
+    const ChildRun child = RunChild(LAYOUTSIM_EXE, arguments);
+    return {child.Started, child.Status, child.Out, child.Err};
 }

@@ -12,6 +12,5 @@ struct LayoutsimRun {
     std::string Errors;     // standard error
 };
 
-// The arguments go to the program as they are (quoted for the command line);
-// its output is captured in files inside captureDirectory.
-LayoutsimRun RunLayoutsim(const std::vector<std::string> &arguments, const std::string &captureDirectory);
+// The arguments go to the program as they are (quoted for the command line).
+LayoutsimRun RunLayoutsim(const std::vector<std::string> &arguments);

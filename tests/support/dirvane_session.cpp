@@ -61,6 +61,15 @@ layoutsim::ControlView DirvaneSession::Control(const std::string &reference)
     return *view;
 }
 
+std::vector<std::string> DirvaneSession::Messages() const
+{
+    std::vector<std::string> messages;
+    for (const std::string &line : host_.transcript())
+        if (line.rfind("message: ", 0) == 0)
+            messages.push_back(line);
+    return messages;
+}
+
 int DirvaneSession::Finish()
 {
     finished_ = true;

@@ -47,6 +47,10 @@ public:
     // The control on the topmost panel; fails the test when there is none.
     layoutsim::ControlView Control(const std::string &reference);
 
+    // The message boxes the user was shown so far, as transcript lines
+    // ("message: LINE1 | LINE2"), in order.
+    std::vector<std::string> Messages() const;
+
     // Closes what is open and waits for the activation; its result code.
     int Finish();
 

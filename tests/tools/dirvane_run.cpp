@@ -1,40 +1,12 @@
 #include "dirvane_run.h"
 
-#include "support/scratch_dir.h"
+#include "support/child_process.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <sstream>
 
 namespace {
-
-// One argument as the C runtime's command-line reader takes it back.
-std::string Quoted(const std::string &argument)
-{
-    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos)
-        return argument;
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, '\\');
-    return quoted + '"';
-}
-
-HANDLE InheritableFile(const std::string &path)
-{
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
 
 std::string WithoutCarriageReturns(std::string text)
 {
@@ -55,36 +27,12 @@ std::vector<std::string> DirvaneRun::ErrLines() const
 
 DirvaneRun RunDirvane(const std::vector<std::string> &arguments, const std::string &workingDirectory)
 {
-    const ScratchDir captures;
-    std::string commandLine = Quoted(DIRVANE_TOOL_PATH);
-    for (const std::string &argument : arguments)
-        commandLine += ' ' + Quoted(argument);
-
+    const ChildRun child = RunChild(DIRVANE_TOOL_PATH, arguments, workingDirectory);
+    if (!child.Started)
+        ADD_FAILURE() << "cannot start " << DIRVANE_TOOL_PATH;
     DirvaneRun run;
-    HANDLE out = InheritableFile(captures.Inside("out.txt"));
-    HANDLE err = InheritableFile(captures.Inside("err.txt"));
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process{};
-    const bool started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
-                                        &process) != 0;
-    if (started) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD status = 0;
-        GetExitCodeProcess(process.hProcess, &status);
-        run.Status = static_cast<int>(status);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        ADD_FAILURE() << "cannot start " << commandLine;
-    }
-    CloseHandle(out);
-    CloseHandle(err);
-    run.Out = WithoutCarriageReturns(captures.Read("out.txt").value_or(""));
-    run.Err = WithoutCarriageReturns(captures.Read("err.txt").value_or(""));
+    run.Status = child.Status;
+    run.Out = WithoutCarriageReturns(child.Out);
+    run.Err = WithoutCarriageReturns(child.Err);
     return run;
 }

@@ -22,15 +22,6 @@ std::string Block(const std::string &name)
     return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n}\r\n";
 }
 
-std::vector<std::string> Messages(DirvaneSession &session)
-{
-    std::vector<std::string> messages;
-    for (const std::string &line : session.Host().transcript())
-        if (line.rfind("message: ", 0) == 0)
-            messages.push_back(line);
-    return messages;
-}
-
 std::vector<std::string> Comments(DirvaneSession &session)
 {
     std::vector<std::string> comments;
@@ -53,7 +44,7 @@ TEST(ManagerRun, TheFirstRunStartsEmptyWithoutAMessageAndWritesTheFileOnClose)
     EXPECT_THAT(Comments(session), IsEmpty());
     EXPECT_EQ(session.Control("Shared Config Path").text, "Dirvane-Shared.cfg");
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_THAT(Messages(session), IsEmpty());
+    EXPECT_THAT(session.Messages(), IsEmpty());
     EXPECT_EQ(dirs.Config(), Header + "CreateBase 0\r\nCreateTemplate *.txt\r\n");
 }
 
@@ -77,7 +68,7 @@ TEST(ManagerRun, ClosingWithEntriesButNoSelectionReportsItAndStillSaves)
     session.Start();
     session.AddEntries({{"Two", 0}});
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_THAT(Messages(session),
+    EXPECT_THAT(session.Messages(),
                 ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to."));
     EXPECT_EQ(dirs.Config(), Header + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + Block("One") + Block("Two"));
 }
@@ -127,7 +118,7 @@ TEST_F(Reloading, AFailedReloadSaysSoOnTheStatusLine)
     ASSERT_TRUE(session.Host().type("Shared Config Path", dirs.Settings.Inside("Gone.cfg")));
     ASSERT_TRUE(session.Host().click("Reload"));
     EXPECT_EQ(StatusText(session), "Error loading settings");
-    EXPECT_THAT(Messages(session), ElementsAre("message: Dirvane Error:  Config file doesn't exist | " +
+    EXPECT_THAT(session.Messages(), ElementsAre("message: Dirvane Error:  Config file doesn't exist | " +
                                                dirs.Settings.Inside("Gone.cfg")));
 }
 
@@ -144,7 +135,7 @@ TEST(ReloadingWithoutSettings, LocalModeWithoutASettingsDirectoryReportsIt)
     ASSERT_TRUE(session.Host().click("Modify Dirs"));
     ASSERT_TRUE(session.Host().click("Reload"));
     EXPECT_EQ(StatusText(session), "Error loading settings");
-    EXPECT_EQ(Messages(session).size(), 2u) << "the warning at opening, and again on Reload";
+    EXPECT_EQ(session.Messages().size(), 2u) << "the warning at opening, and again on Reload";
 }
 
 } // namespace

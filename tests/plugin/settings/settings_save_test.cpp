@@ -21,15 +21,6 @@ const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
 // Closing with entries but none selected reports it before the save.
 const std::string NoSelection = "message: Dirvane Error:  You must first select an content dir to switch to.";
 
-std::vector<std::string> Messages(DirvaneSession &session)
-{
-    std::vector<std::string> messages;
-    for (const std::string &line : session.Host().transcript())
-        if (line.rfind("message: ", 0) == 0)
-            messages.push_back(line);
-    return messages;
-}
-
 class SavingSettings : public ::testing::Test {
 protected:
     LayoutDirs dirs;
@@ -67,7 +58,7 @@ TEST_F(SavingSettings, TheFirstCloseWritesTheCatalogueByteForByte)
     session.SetQuickIndex(1);
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(dirs.Config(), EveryKindBytes);
-    EXPECT_THAT(Messages(session), ElementsAre(NoSelection));
+    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection));
 }
 
 TEST_F(SavingSettings, WhatWasWrittenReadsBackEqual)
@@ -113,7 +104,7 @@ TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)
             EXPECT_EQ(run.Finish(), 0);
         }
         EXPECT_EQ(dirs.Config(), EveryKindBytes) << static_cast<int>(fault);
-        EXPECT_THAT(Messages(run),
+        EXPECT_THAT(run.Messages(),
                     ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config | " + dirs.ConfigPath()));
         EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
     }
@@ -126,7 +117,7 @@ TEST_F(SavingSettings, AnUnwritableSharedFileLeavesTheLocalFileAsItWas)
     const std::string shared = ChooseSharedFile("Offline\\Team.cfg");
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(dirs.Config(), EveryKindBytes);
-    EXPECT_THAT(Messages(session), ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config | " + shared));
+    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config | " + shared));
 }
 
 TEST_F(SavingSettings, AFileThatCouldNotBeReadIsKeptAsABackup)
@@ -138,7 +129,7 @@ TEST_F(SavingSettings, AFileThatCouldNotBeReadIsKeptAsABackup)
     session.AddEntries({{"New", 0, "C:\\New"}});
     EXPECT_EQ(session.Finish(), 0);
     const std::string backup = dirs.ConfigPath() + ".1.bak";
-    EXPECT_THAT(Messages(session),
+    EXPECT_THAT(session.Messages(),
                 ElementsAre("message: Dirvane Error:  Unsupported config file version | " + dirs.ConfigPath(),
                             NoSelection,
                             "message: Dirvane:  The config file could not be read; it was kept as a backup | " +
@@ -158,7 +149,7 @@ TEST_F(SavingSettings, ClosingWithoutAChangeWritesNothing)
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(dirs.Config(), teammates);
     EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
-    EXPECT_THAT(Messages(session), ElementsAre(NoSelection));
+    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection));
 }
 
 TEST_F(SavingSettings, ATeammatesChangeIsKeptAsABackupWhenThisUserChangedTheCatalogueToo)
@@ -171,7 +162,7 @@ TEST_F(SavingSettings, ATeammatesChangeIsKeptAsABackupWhenThisUserChangedTheCata
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.bak"), teammates);
     EXPECT_THAT(*dirs.Config(), HasSubstr("Name Mine"));
-    EXPECT_THAT(Messages(session), ElementsAre(NoSelection, "message: Dirvane:  The config file was changed by someone else; "
+    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection, "message: Dirvane:  The config file was changed by someone else; "
                                                "their version was kept as a backup | " +
                                                dirs.ConfigPath() + ".bak"));
 }
@@ -187,7 +178,7 @@ TEST_F(SavingSettings, ASharedFileThatWasNeverReadIsKeptAsABackupBeforeItIsRepla
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(dirs.Settings.Read("Team.cfg.bak"), teammates);
     EXPECT_THAT(*dirs.Settings.Read("Team.cfg"), HasSubstr("Name Mine"));
-    EXPECT_THAT(Messages(session), ElementsAre(NoSelection, "message: Dirvane:  The config file held a catalogue "
+    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection, "message: Dirvane:  The config file held a catalogue "
                                                            "Dirvane had not read; it was kept as a backup | " +
                                                                shared + ".bak"));
 }

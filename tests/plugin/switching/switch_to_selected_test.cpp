@@ -31,16 +31,6 @@ Shown StatusOf(DirvaneSession &session)
     return {box.r, box.g, box.b, status.drawing.texts.back().text};
 }
 
-// Messages the user was shown, in order.
-std::vector<std::string> Messages(DirvaneSession &session)
-{
-    std::vector<std::string> messages;
-    for (const std::string &line : session.Host().transcript())
-        if (line.rfind("message: ", 0) == 0)
-            messages.push_back(line);
-    return messages;
-}
-
 class Switching : public ::testing::Test {
 protected:
     LayoutDirs dirs;
@@ -67,7 +57,7 @@ TEST_F(Switching, WithAnEmptyCatalogueNothingHappens)
 {
     StartInModifyMode({});
     SwitchTo(-1);
-    EXPECT_THAT(Messages(session), IsEmpty());
+    EXPECT_THAT(session.Messages(), IsEmpty());
     EXPECT_EQ(StatusOf(session).text, "Welcome to Dirvane!");
     EXPECT_THAT(session.Host().commands(), IsEmpty());
 }
@@ -87,7 +77,7 @@ TEST_P(SwitchRefusals, ShowTheErrorAndLeaveLayoutAsItWas)
     const ScopedVariable missing("DIRVANE_SWITCH_MISSING", "C:\\No Such Dirvane Dir");
     StartInModifyMode({GetParam().entry});
     SwitchTo(GetParam().row);
-    EXPECT_THAT(Messages(session), ElementsAre("message: " + GetParam().message)) << GetParam().what;
+    EXPECT_THAT(session.Messages(), ElementsAre("message: " + GetParam().message)) << GetParam().what;
     const Shown status = StatusOf(session);
     EXPECT_EQ(std::tie(status.r, status.g, status.b), std::make_tuple(175, 0, 0));
     EXPECT_EQ(status.text, GetParam().row < 0 ? "No content directory selected"
@@ -119,7 +109,7 @@ TEST_F(Switching, APathTooLongForTheCommandIsRefused)
     const ScopedVariable variable("DIRVANE_SWITCH_LONG", longPath.c_str());
     StartInModifyMode({{"Long", 1, nullptr, "DIRVANE_SWITCH_LONG"}});
     SwitchTo(0);
-    EXPECT_THAT(Messages(session),
+    EXPECT_THAT(session.Messages(),
                 ElementsAre("message: Dirvane Error:  Can't change content dir; the path is too long | " + longPath));
     EXPECT_THAT(session.Host().commands(), IsEmpty());
 }
@@ -130,7 +120,7 @@ TEST_F(Switching, SendsThePathUnquotedAndShowsTheNewDirectory)
     StartInModifyMode({{"Other", 0, "C:\\"}, {"Blanks", 0, target.c_str()}});
     SwitchTo(1);
     EXPECT_THAT(session.Host().commands(), ElementsAre("ContentDirectory " + target));
-    EXPECT_THAT(Messages(session), IsEmpty());
+    EXPECT_THAT(session.Messages(), IsEmpty());
     const Shown status = StatusOf(session);
     EXPECT_EQ(std::tie(status.r, status.g, status.b), std::make_tuple(0, 60, 150));
     EXPECT_EQ(status.text, "Content Dir is now \"" + target + "\"");

@@ -1,0 +1,72 @@
+#include "support/child_process.h"
+
+#include "support/scratch_dir.h"
+
+#include <windows.h>
+
+namespace {
+
+// One argument as the C runtime's command-line reader takes it back.
+std::string Quoted(const std::string &argument)
+{
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos)
+        return argument;
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, '\\');
+    return quoted + '"';
+}
+
+HANDLE InheritableFile(const std::string &path)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+} // namespace
+
+ChildRun RunChild(const std::string &program, const std::vector<std::string> &arguments,
+                  const std::string &workingDirectory)
+{
+    const ScratchDir captures;
+    std::string commandLine = Quoted(program);
+    for (const std::string &argument : arguments)
+        commandLine += ' ' + Quoted(argument);
+
+    HANDLE out = InheritableFile(captures.Inside("out.txt"));
+    HANDLE err = InheritableFile(captures.Inside("err.txt"));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = INVALID_HANDLE_VALUE;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    ChildRun run;
+    run.Started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
+                                 &process) != 0;
+    if (run.Started) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(process.hProcess, &status);
+        run.Status = static_cast<int>(status);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    CloseHandle(out);
+    CloseHandle(err);
+    run.Out = captures.Read("out.txt").value_or("");
+    run.Err = captures.Read("err.txt").value_or("");
+    return run;
+}
