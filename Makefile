@@ -1,12 +1,16 @@
 # The two commands of the README.  Each installs what is missing, configures,
 # builds and runs.
-.PHONY: test demo deps build fuzz clean
+.PHONY: test demo bench deps build fuzz clean
 
 test: deps
 	bash scripts/run-tests.sh
 
 demo: deps
 	bash scripts/demo.sh
+
+# The quick switch and the manager's opening timed against their floors.
+bench: deps
+	bash scripts/bench.sh
 
 deps:
 	bash scripts/install-deps.sh

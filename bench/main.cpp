@@ -1,0 +1,125 @@
+// dirvane_bench RESULTS.json: times the built module's quick switch and the
+// manager's opening and closing inside layoutsim for catalogues of 10 to
+// 10,000 entries, each against the least work it must do, prints the table
+// and writes the same figures to RESULTS.json.
+#include "activations.h"
+#include "bench_tree.h"
+#include "fixed_costs.h"
+#include "floors.h"
+#include "report.h"
+#include "settings_scan.h"
+
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+struct Plan {
+    std::size_t Entries;
+    int Repetitions;
+};
+
+// Fewer repetitions where one run takes longer; enough for steady medians.
+constexpr Plan Plans[] = {{10, 200}, {100, 200}, {1000, 60}, {10000, 15}};
+constexpr int FixedRepetitions = 200;
+// Untimed runs first, so that every measure finds the files in the system's caches.
+constexpr int WarmUps = 2;
+
+layoutsim::HostOptions OptionsFor(const std::string &settingsDir, const std::string &contentDir)
+{
+    layoutsim::HostOptions options;
+    options.settingsDir = settingsDir;
+    options.contentDir = contentDir;
+    return options;
+}
+
+// One repetition of every measure on the catalogue, its times appended.
+struct Samples {
+    std::vector<double> QuickSwitch, QuickFloor, ManagerOpen, ManagerClose, ManagerFloor, Growing, Allocated;
+
+    void Take(const ModuleRuns &runs, const BenchCatalogue &catalogue)
+    {
+        const layoutsim::HostOptions options = OptionsFor(catalogue.SettingsDir, catalogue.ContentDir);
+        {
+            layoutsim::Host host(options);
+            QuickFloor.push_back(TimeQuickFloor(catalogue.ConfigPath, *host.generic(), catalogue.MarkedDir));
+        }
+        QuickSwitch.push_back(
+            runs.QuickSwitch(options, {"command: ContentDirectory " + catalogue.MarkedDir, "result: 0"}));
+        ManagerFloor.push_back(TimeManagerFloor(catalogue.ConfigPath, catalogue.Entries));
+        const ManagerTimes manager = runs.Manager(options);
+        ManagerOpen.push_back(manager.Open);
+        ManagerClose.push_back(manager.Close);
+        Growing.push_back(TimePtrArrayAppends(catalogue.Entries, false));
+        Allocated.push_back(TimePtrArrayAppends(catalogue.Entries, true));
+    }
+};
+
+SizeFigures Measure(const ModuleRuns &runs, const BenchCatalogue &catalogue, int repetitions)
+{
+    const ScopedVariables variables(catalogue.Variables);
+    for (int i = 0; i < WarmUps; ++i)
+        Samples().Take(runs, catalogue);
+    Samples samples;
+    for (int i = 0; i < repetitions; ++i)
+        samples.Take(runs, catalogue);
+    if (ReadWholeFileOnce(catalogue.ConfigPath.c_str()) != catalogue.Bytes)
+        throw std::runtime_error("bench: the runs changed " + catalogue.ConfigPath);
+    return {catalogue.Entries,
+            repetitions,
+            SpreadOf(samples.QuickSwitch),
+            SpreadOf(samples.QuickFloor),
+            SpreadOf(samples.ManagerOpen),
+            SpreadOf(samples.ManagerClose),
+            SpreadOf(samples.ManagerFloor),
+            SpreadOf(samples.Growing),
+            SpreadOf(samples.Allocated)};
+}
+
+FixedFigures MeasureFixed(const ModuleRuns &runs, const BenchTree &tree)
+{
+    const layoutsim::HostOptions options = OptionsFor(tree.EmptySettingsDir(), "C:\\");
+    std::vector<double> activation, quick, open, close;
+    for (int i = 0; i < WarmUps + FixedRepetitions; ++i) {
+        const double activated = TimeEmptyActivation();
+        const double switched = runs.QuickSwitch(options, {"result: 0"});
+        const ManagerTimes manager = runs.Manager(options);
+        if (i < WarmUps)
+            continue;
+        activation.push_back(activated);
+        quick.push_back(switched);
+        open.push_back(manager.Open);
+        close.push_back(manager.Close);
+    }
+    return {FixedRepetitions, SpreadOf(activation), SpreadOf(quick), SpreadOf(open), SpreadOf(close)};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: dirvane_bench RESULTS.json\n";
+        return 2;
+    }
+    try {
+        const std::size_t largest = Plans[std::size(Plans) - 1].Entries;
+        std::cerr << "bench: making " << largest << " content directories\n";
+        const BenchTree tree(largest);
+        const ModuleRuns runs(DIRVANE_MODULE_PATH);
+        Results results;
+        std::cerr << "bench: without a settings file, " << FixedRepetitions << " runs\n";
+        results.Fixed = MeasureFixed(runs, tree);
+        for (const Plan &plan : Plans) {
+            std::cerr << "bench: " << plan.Entries << " entries, " << plan.Repetitions << " runs\n";
+            results.Sizes.push_back(Measure(runs, tree.Catalogue(plan.Entries), plan.Repetitions));
+        }
+        PrintReport(std::cout, results);
+        WriteResults(argv[1], results);
+    } catch (const std::exception &failure) {
+        std::cerr << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

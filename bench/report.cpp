@@ -1,0 +1,154 @@
+#include "report.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+// A figure held to a limit: at most `Limit` times another.
+struct Target {
+    std::string Text;
+    double Ratio = 0;
+    double Limit = 0;
+    bool Met() const { return Ratio <= Limit; }
+};
+
+double RatioOf(const Spread &measure, const Spread &base)
+{
+    return base.Median > 0 ? measure.Median / base.Median : 0;
+}
+
+std::string Format(const char *format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Milliseconds(const Spread &spread)
+{
+    return Format("%.3f", spread.Median) + " [" + Format("%.3f", spread.Q1) + "-" + Format("%.3f", spread.Q3) + "]";
+}
+
+std::string Times(double ratio)
+{
+    return Format("%.2fx", ratio);
+}
+
+const SizeFigures *SizeOf(const Results &results, std::size_t entries)
+{
+    for (const SizeFigures &size : results.Sizes)
+        if (size.Entries == entries)
+            return &size;
+    return nullptr;
+}
+
+std::vector<Target> TargetsOf(const Results &results)
+{
+    std::vector<Target> targets;
+    for (const SizeFigures &size : results.Sizes) {
+        const std::string at = " at " + std::to_string(size.Entries) + " entries";
+        if (size.Entries >= 1000)
+            targets.push_back({"quick switch within 2x its floor" + at, RatioOf(size.QuickSwitch, size.QuickFloor), 2});
+        if (size.Entries >= 100)
+            targets.push_back(
+                {"manager opening within 3x its floor" + at, RatioOf(size.ManagerOpen, size.ManagerFloor), 3});
+    }
+    const SizeFigures *thousand = SizeOf(results, 1000);
+    const SizeFigures *tenThousand = SizeOf(results, 10000);
+    if (thousand && tenThousand) {
+        const std::pair<const char *, Spread SizeFigures::*> measures[] = {
+            {"quick switch", &SizeFigures::QuickSwitch},   {"quick floor", &SizeFigures::QuickFloor},
+            {"manager opening", &SizeFigures::ManagerOpen}, {"manager closing", &SizeFigures::ManagerClose},
+            {"manager floor", &SizeFigures::ManagerFloor},
+        };
+        for (const auto &[name, measure] : measures)
+            targets.push_back({std::string(name) + " at 10000 entries within 12x its figure at 1000",
+                               RatioOf(tenThousand->*measure, thousand->*measure), 12});
+    }
+    return targets;
+}
+
+nlohmann::json SpreadJson(const Spread &spread)
+{
+    return {{"median", spread.Median}, {"min", spread.Min}, {"q1", spread.Q1}, {"q3", spread.Q3}, {"max", spread.Max}};
+}
+
+} // namespace
+
+void PrintReport(std::ostream &out, const Results &results)
+{
+    out << "Milliseconds: median [first quartile-third quartile]; ratios of medians.\n\n"
+        << "| entries | runs | quick switch | quick floor | quick ratio | manager open | manager floor | manager ratio "
+           "| manager close |\n"
+        << "|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n";
+    for (const SizeFigures &size : results.Sizes)
+        out << "| " << size.Entries << " | " << size.Repetitions << " | " << Milliseconds(size.QuickSwitch) << " | "
+            << Milliseconds(size.QuickFloor) << " | " << Times(RatioOf(size.QuickSwitch, size.QuickFloor)) << " | "
+            << Milliseconds(size.ManagerOpen) << " | " << Milliseconds(size.ManagerFloor) << " | "
+            << Times(RatioOf(size.ManagerOpen, size.ManagerFloor)) << " | " << Milliseconds(size.ManagerClose)
+            << " |\n";
+
+    const FixedFigures &fixed = results.Fixed;
+    out << "\nWithout a settings file (" << fixed.Repetitions << " runs): quick switch "
+        << Milliseconds(fixed.QuickSwitch) << ", manager open " << Milliseconds(fixed.ManagerOpen) << ", close "
+        << Milliseconds(fixed.ManagerClose) << ";\nlayoutsim's activation of a server that returns at once "
+        << Milliseconds(fixed.Activation) << ".\n";
+
+    out << "\nThe catalogue's pointers appended to a PtrArray grown 10 at a time (with every slot allocated "
+           "first):\n";
+    for (const SizeFigures &size : results.Sizes)
+        out << "  " << size.Entries << " entries: " << Milliseconds(size.GrowingAppends) << " ("
+            << Milliseconds(size.AllocatedAppends) << ")\n";
+
+    out << "\nTargets:\n";
+    for (const Target &target : TargetsOf(results))
+        out << "  " << (target.Met() ? "met      " : "NOT MET  ") << target.Text << ": " << Times(target.Ratio)
+            << "\n";
+}
+
+void WriteResults(const std::string &path, const Results &results)
+{
+    nlohmann::json sizes = nlohmann::json::array();
+    for (const SizeFigures &size : results.Sizes)
+        sizes.push_back({
+            {"entries", size.Entries},
+            {"repetitions", size.Repetitions},
+            {"quick_switch_ms", size.QuickSwitch.Median},
+            {"quick_floor_ms", size.QuickFloor.Median},
+            {"quick_ratio", RatioOf(size.QuickSwitch, size.QuickFloor)},
+            {"manager_open_ms", size.ManagerOpen.Median},
+            {"manager_floor_ms", size.ManagerFloor.Median},
+            {"manager_ratio", RatioOf(size.ManagerOpen, size.ManagerFloor)},
+            {"manager_close_ms", size.ManagerClose.Median},
+            {"ptr_array_growing_appends_ms", size.GrowingAppends.Median},
+            {"ptr_array_allocated_appends_ms", size.AllocatedAppends.Median},
+            {"spread_ms",
+             {{"quick_switch", SpreadJson(size.QuickSwitch)},
+              {"quick_floor", SpreadJson(size.QuickFloor)},
+              {"manager_open", SpreadJson(size.ManagerOpen)},
+              {"manager_floor", SpreadJson(size.ManagerFloor)},
+              {"manager_close", SpreadJson(size.ManagerClose)}}},
+        });
+    const FixedFigures &fixed = results.Fixed;
+    nlohmann::json targets = nlohmann::json::array();
+    for (const Target &target : TargetsOf(results))
+        targets.push_back({{"target", target.Text}, {"ratio", target.Ratio}, {"limit", target.Limit}, {"met", target.Met()}});
+    const nlohmann::json document = {
+        {"sizes", sizes},
+        {"without_settings_file",
+         {{"repetitions", fixed.Repetitions},
+          {"activation_alone_ms", SpreadJson(fixed.Activation)},
+          {"quick_switch_ms", SpreadJson(fixed.QuickSwitch)},
+          {"manager_open_ms", SpreadJson(fixed.ManagerOpen)},
+          {"manager_close_ms", SpreadJson(fixed.ManagerClose)}}},
+        {"targets", targets},
+    };
+    std::ofstream file(path, std::ios::binary);
+    file << document.dump(2) << "\n";
+    if (!file)
+        throw std::runtime_error("bench: cannot write " + path);
+}

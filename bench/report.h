@@ -1,0 +1,46 @@
+// The benchmark's figures: one table on the console and the same figures
+// as JSON, with the targets each figure is held to.
+#ifndef DIRVANE_BENCH_REPORT_H
+#define DIRVANE_BENCH_REPORT_H
+
+#include "spread.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct SizeFigures {
+    std::size_t Entries = 0;
+    int Repetitions = 0;
+    Spread QuickSwitch;
+    Spread QuickFloor;
+    Spread ManagerOpen;
+    Spread ManagerClose;
+    Spread ManagerFloor;
+    Spread GrowingAppends;   // the catalogue's pointers appended to a PtrArray grown 10 at a time
+    Spread AllocatedAppends; // the same into a PtrArray with every slot allocated first
+};
+
+// The same runs without a settings file, and layoutsim's activation alone.
+struct FixedFigures {
+    int Repetitions = 0;
+    Spread Activation;
+    Spread QuickSwitch;
+    Spread ManagerOpen;
+    Spread ManagerClose;
+};
+
+struct Results {
+    std::vector<SizeFigures> Sizes;
+    FixedFigures Fixed;
+};
+
+// The table of every size (medians, quartiles in brackets), the fixed costs,
+// the pointer array's growth and each target, met or not.
+void PrintReport(std::ostream &out, const Results &results);
+
+// The same figures as JSON; throws std::runtime_error when the file cannot be written.
+void WriteResults(const std::string &path, const Results &results);
+
+#endif
