@@ -14,7 +14,7 @@ wine_start_server
 
 demo_root="$WINEPREFIX/drive_c/DirvaneDemo"
 rm -rf "$demo_root" build/demo
-mkdir -p "$demo_root/Settings" build/demo
+mkdir -p "$demo_root/Settings" "$demo_root/Shared" build/demo
 for project in "Car Commercial" "Space Station" "Logo Animation" "Shared Shots"; do
   for part in Scenes Objects Images; do
     mkdir -p "$demo_root/Content/$project/$part"
@@ -42,7 +42,10 @@ fi
 echo "demo: the manager panel, played by scripts/demo/tour.txt"
 "$WINE" "${manager[@]}" --script 'scripts\demo\tour.txt'
 echo
-echo "demo: the quick switch (Skipto) on the catalogue the tour saved"
+echo "demo: the local settings file now redirects to the shared one:"
+tr -d '\r' <"$demo_root/Settings/Dirvane.cfg"
+echo
+echo "demo: the quick switch (Skipto) on the shared catalogue the tour saved"
 "$WINE" build/win64/layoutsim.exe "${settings[@]}" build/win64/Dirvane.p KX-V_Skipto --script 'scripts\demo\quick-switch.txt'
 echo
 echo "demo: dirvane.exe list, and resolve \"Shared Shots\""
