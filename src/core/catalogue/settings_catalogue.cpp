@@ -35,6 +35,28 @@ SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents
     return catalogue;
 }
 
+ChainMark MarkOfChain(const std::vector<SettingsDocument> &documents)
+{
+    ChainMark mark;
+    std::optional<std::int32_t> index;
+    for (const SettingsDocument &document : documents) {
+        if (document.QuickIndex)
+            index = document.QuickIndex;
+        mark.EntryCount += document.Entries.size();
+    }
+    if (!index || *index < 0)
+        return mark;
+    auto at = static_cast<std::size_t>(*index);
+    for (const SettingsDocument &document : documents) {
+        if (at < document.Entries.size()) {
+            mark.Marked = &document.Entries[at];
+            break;
+        }
+        at -= document.Entries.size();
+    }
+    return mark;
+}
+
 std::optional<std::size_t> FindSettingsEntry(const SettingsDocument &document, std::string_view reference)
 {
     if (const std::optional<std::size_t> index = IndexReference(reference))

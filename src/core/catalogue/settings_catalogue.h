@@ -23,6 +23,15 @@ inline constexpr std::size_t EntryTextLimit = SettingsLineLimit - 1;
 // QuickIndex are set.
 SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents);
 
+// What the catalogue of the documents holds for the quick switch, found
+// without copying an entry: how many entries CatalogueOfChain would give,
+// and the one its quick-switch mark points at (null when it points at none).
+struct ChainMark {
+    std::size_t EntryCount = 0;
+    const SettingsEntry *Marked = nullptr;
+};
+ChainMark MarkOfChain(const std::vector<SettingsDocument> &documents);
+
 // The index of the entry a reference names: "#N" is the entry at index N
 // (from 0), anything else a name, compared without regard to case, the
 // first match.  None when no entry answers.

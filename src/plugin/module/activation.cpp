@@ -3,19 +3,20 @@
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/panels/main/main_panel.h"
+#include "plugin/switching/select_current_entry.h"
 #include "plugin/switching/switch_to_selected.h"
-#include "plugin/view/selection_refresh.h"
 
 namespace {
 
 // Runs one activation's work on a fresh state.  Nothing may escape into the
 // host, so a failure inside ends the activation quietly.
-template <class Work> int RunActivation(int version, HostLookupFunc lookup, void *local, Work work)
+template <class Work>
+int RunActivation(int version, HostLookupFunc lookup, void *local, MainPanelUse use, Work work)
 {
     if (version != GENERIC_INTERFACE_VERSION)
         return 1;
     try {
-        PluginState state(lookup, static_cast<LayoutGeneric *>(local));
+        PluginState state(lookup, static_cast<LayoutGeneric *>(local), use);
         if (!state.HasHostServices()) {
             ShowError(state, "Dirvane Error:  Layout does not offer the services Dirvane needs");
             return 0;
@@ -31,14 +32,20 @@ template <class Work> int RunActivation(int version, HostLookupFunc lookup, void
 
 int HOST_CALL ManagerActivate(int version, HostLookupFunc lookup, void *local, void *)
 {
-    return RunActivation(version, lookup, local, [](PluginState &state) { RunManagerPanel(state); });
+    return RunActivation(version, lookup, local, MainPanelUse::Shown, [](PluginState &state) {
+        LoadSettingsAtBuild(state);
+        SelectCurrentEntry(state.Select, nullptr);
+        RunManagerPanel(state);
+    });
 }
 
+// The quick switch shows no list: of the stored catalogue it takes only the
+// marked entry, and tests only that entry's directory.
 int HOST_CALL QuickSwitchActivate(int version, HostLookupFunc lookup, void *local, void *)
 {
-    return RunActivation(version, lookup, local, [](PluginState &state) {
-        SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, state.QuickIndex);
-        RefreshEntryControls(nullptr, nullptr);
-        SwitchToSelected(nullptr, nullptr);
+    return RunActivation(version, lookup, local, MainPanelUse::Unseen, [](PluginState &state) {
+        const MarkedEntry marked = ReadStoredMarkedEntry(state);
+        if (marked.CatalogueSize > 0)
+            SwitchToEntry(marked.Entry.get());
     });
 }

@@ -4,10 +4,12 @@
 
 #include "layout/host_interface.h"
 
-// "KX-V_Dirvane": builds the main panel and runs it.
+// "KX-V_Dirvane": builds the main panel, loads the stored catalogue into it,
+// selects the entry of Layout's content directory and runs the panel.
 int HOST_CALL ManagerActivate(int version, HostLookupFunc lookup, void *local, void *serverData);
 
-// "KX-V_Skipto": builds the main panel unseen and switches to the quick entry.
+// "KX-V_Skipto": builds the main panel unseen and switches to the entry the
+// stored catalogue marks for the quick switch.
 int HOST_CALL QuickSwitchActivate(int version, HostLookupFunc lookup, void *local, void *serverData);
 
 #endif

@@ -120,6 +120,20 @@ bool Save(PluginState &state, const std::string &path, const std::string &bytes)
     return save.Saved;
 }
 
+// Reads the file and the files it redirects to; a redirection without a
+// path of its own goes where "Shared Config Path" says.
+SettingsChain ReadChain(PluginState &state, const char *path)
+{
+    return ReadSettingsChain(path ? path : "", GetControlText(state, state.SharedConfigPath), state.FilesRead);
+}
+
+// Shows why the chain could not be read to its end, with the file's path.
+void ReportProblem(PluginState &state, const SettingsChain &chain)
+{
+    if (const char *message = chain.Problem ? ProblemMessage(*chain.Problem) : nullptr)
+        ShowError(state, message, chain.ProblemPath.c_str());
+}
+
 } // namespace
 
 bool LoadSettings(const char *path, bool nested)
@@ -127,19 +141,28 @@ bool LoadSettings(const char *path, bool nested)
     PluginState *state = ActiveState;
     if (!state)
         return false;
-    const SettingsChain chain =
-        ReadSettingsChain(path ? path : "", GetControlText(*state, state->SharedConfigPath), state->FilesRead);
+    const SettingsChain chain = ReadChain(*state, path);
     if (!chain.Documents.empty() && !nested)
         EmptyForLoad(*state);
     for (const SettingsDocument &document : chain.Documents)
         Apply(*state, document);
     if (chain.Problem) {
-        if (const char *message = ProblemMessage(*chain.Problem))
-            ShowError(*state, message, chain.ProblemPath.c_str());
+        ReportProblem(*state, chain);
         return false;
     }
     ShowLoaded(*state);
     return true;
+}
+
+MarkedEntry ReadMarkedEntry(const char *path)
+{
+    PluginState *state = ActiveState;
+    if (!state)
+        return {};
+    const SettingsChain chain = ReadChain(*state, path);
+    ReportProblem(*state, chain);
+    const ChainMark mark = MarkOfChain(chain.Documents);
+    return {mark.EntryCount, mark.Marked ? CatalogueEntryFrom(*mark.Marked) : nullptr};
 }
 
 bool SaveSettings(const char *localPath, const char *sharedPath)

@@ -3,12 +3,30 @@
 #ifndef DIRVANE_SETTINGS_FILE_H
 #define DIRVANE_SETTINGS_FILE_H
 
+#include "core/catalogue/content_dir_entry.h"
+
+#include <cstddef>
+#include <memory>
+
 // Reads the settings file into the catalogue and the controls that hold the
 // stored choices; true when the file was read to its end.  A top-level load
 // (nested false) first empties the catalogue; a file that redirects is
 // followed into the shared file, whose load is then the result.  Every
 // failure is shown with the file's path as the second line.
 bool LoadSettings(const char *path, bool nested);
+
+// What the quick switch needs of the stored catalogue: how many entries it
+// holds, and the entry its quick-switch mark points at (null when the mark
+// points at none).
+struct MarkedEntry {
+    std::size_t CatalogueSize = 0;
+    std::unique_ptr<ContentDirEntry> Entry;
+};
+
+// Reads the settings file and its redirections as LoadSettings does, showing
+// the same failures, but keeps only the marked entry: no list shows the
+// catalogue, so no entry goes into it and no entry's directory is tested.
+MarkedEntry ReadMarkedEntry(const char *path);
 
 // Writes the catalogue, the quick-switch mark and the creation choices: into
 // the local file, or, with a shared path, into the shared file and then a

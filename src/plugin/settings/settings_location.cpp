@@ -61,11 +61,29 @@ std::optional<std::string> LocalSettingsPath(const PluginState &state)
     return LocalSettingsPathIn(directory);
 }
 
+namespace {
+
+// The local settings file when it exists; none otherwise.
+std::optional<std::string> StoredSettingsPath(const PluginState &state)
+{
+    std::optional<std::string> path = LocalSettingsPath(state);
+    if (path && !PathExists(path->c_str()))
+        path.reset();
+    return path;
+}
+
+} // namespace
+
 void LoadSettingsAtBuild(PluginState &state)
 {
-    const std::optional<std::string> path = LocalSettingsPath(state);
-    if (path && PathExists(path->c_str()))
+    if (const std::optional<std::string> path = StoredSettingsPath(state))
         LoadSettings(path->c_str(), false);
+}
+
+MarkedEntry ReadStoredMarkedEntry(PluginState &state)
+{
+    const std::optional<std::string> path = StoredSettingsPath(state);
+    return path ? ReadMarkedEntry(path->c_str()) : MarkedEntry{};
 }
 
 void RunManagerPanel(PluginState &state)

@@ -4,6 +4,7 @@
 #define DIRVANE_SETTINGS_LOCATION_H
 
 #include "core/settings/settings_files.h"
+#include "plugin/settings/settings_file.h"
 #include "plugin/state/plugin_state.h"
 
 #include <optional>
@@ -13,8 +14,13 @@
 // names no such directory, or when the path would not fit a path buffer.
 std::optional<std::string> LocalSettingsPath(const PluginState &state);
 
-// Reads the local settings file, when there is one, while the main panel is built.
+// Reads the local settings file, when there is one, into the catalogue and
+// the controls, once the main panel is built.
 void LoadSettingsAtBuild(PluginState &state);
+
+// The quick switch's reading of the local settings file, when there is one:
+// only the catalogue's size and its marked entry.
+MarkedEntry ReadStoredMarkedEntry(PluginState &state);
 
 // Opens the main panel modally; when the user has closed it, switches to the
 // selected entry and saves the settings where "Config From" says.

@@ -6,7 +6,7 @@
 
 PluginState *ActiveState = nullptr;
 
-PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand)
+PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand, MainPanelUse use)
 {
     HostLookup = lookup;
     GenericCommand = genericCommand;
@@ -16,7 +16,8 @@ PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand)
     const auto productWord = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(lookup(HOST_PRODUCT_GLOBAL, 0)));
     CheckMarkText = ChooseCheckMarkText(productWord);
     ActiveState = this;
-    TakeEnvVarNames(EnvVarNames);
+    if (use == MainPanelUse::Shown)
+        TakeEnvVarNames(EnvVarNames);
 }
 
 PluginState::~PluginState()

@@ -12,6 +12,10 @@
 
 #include <cstdint>
 
+// Whether the activation shows the main panel (the manager) or builds it
+// unseen (the quick switch), which needs nothing that only the panel shows.
+enum class MainPanelUse { Shown, Unseen };
+
 struct PluginState : HostServices {
     PanelID MainPanel = nullptr;
     ControlID CurrentContent = nullptr;
@@ -65,8 +69,9 @@ struct PluginState : HostServices {
     SettingsFilesRead FilesRead;
 
     // Acquires the host services, chooses the check-mark text, becomes the
-    // ActiveState and takes the names of the process's environment variables.
-    PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand);
+    // ActiveState and, for a panel that is shown, takes the names of the
+    // process's environment variables for its variable popup.
+    PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand, MainPanelUse use);
     // Destroys the panels, frees the catalogue and every text, clears ActiveState.
     ~PluginState();
     PluginState(const PluginState &) = delete;

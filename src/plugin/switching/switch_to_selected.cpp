@@ -22,11 +22,8 @@ void Refuse(PluginState &state, const char *message, const char *secondLine, con
     SetStatus(status, false);
 }
 
-void Switch(PluginState &state)
+void SwitchTo(PluginState &state, const ContentDirEntry *entry)
 {
-    if (state.Entries.Count == 0)
-        return;
-    const ContentDirEntry *entry = EntryAt(state.Entries, state.SelectedIndex);
     if (!entry) {
         Refuse(state, "Dirvane Error:  You must first select an content dir to switch to.", nullptr,
                "No content directory selected");
@@ -62,6 +59,13 @@ void Switch(PluginState &state)
 
 void HOST_CALL SwitchToSelected(ControlID, void *)
 {
+    PluginState *state = ActiveState;
+    if (state && state->Entries.Count > 0)
+        Guarded([&] { SwitchTo(*state, EntryAt(state->Entries, state->SelectedIndex)); });
+}
+
+void SwitchToEntry(const ContentDirEntry *entry)
+{
     if (PluginState *state = ActiveState)
-        Guarded([&] { Switch(*state); });
+        Guarded([&] { SwitchTo(*state, entry); });
 }

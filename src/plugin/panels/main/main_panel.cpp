@@ -194,7 +194,5 @@ bool BuildMainPanel(PluginState &state)
 
     ApplyModifyMode(state.ModifyDirs, nullptr);
     BuildCreatePanel(state);
-    LoadSettingsAtBuild(state);
-    SelectCurrentEntry(state.Select, nullptr);
     return true;
 }

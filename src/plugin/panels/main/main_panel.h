@@ -3,9 +3,8 @@
 
 #include "plugin/state/plugin_state.h"
 
-// Builds the manager panel with all its controls, lays it out in normal mode,
-// builds the creation panel, loads the local settings and selects the entry
-// matching Layout's content directory.  False when the host gave no panel.
+// Builds the manager panel with all its controls, lays it out in normal mode
+// and builds the creation panel.  False when the host gave no panel.
 bool BuildMainPanel(PluginState &state);
 
 // The panel's user-draw callback: the dividers between its rows.
