@@ -3,14 +3,15 @@
 #include "core/text/equal_ignoring_case.h"
 #include "core/text/white_space.h"
 
-#include <cctype>
 #include <limits>
 
 namespace {
 
+// The C locale's white space, tested without a call into the C library for
+// every byte of the file.
 bool IsBlank(char c)
 {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // The outcome of reading an integer.
@@ -176,6 +177,15 @@ bool ReadLineInteger(SettingsInput &input, std::optional<std::int32_t> &slot)
     return true;
 }
 
+// How often the word appears in the bytes as written, for sizing a list.
+std::size_t Occurrences(std::string_view bytes, std::string_view word)
+{
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(word); at != std::string_view::npos; at = bytes.find(word, at + word.size()))
+        ++count;
+    return count;
+}
+
 void WriteLine(std::string &out, std::string_view text)
 {
     out.append(text);
@@ -205,6 +215,9 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
         document.Failure = SettingsReadFailure::UnsupportedVersion;
         return document;
     }
+    // Entry blocks make up a large file: room for them all at once spares the
+    // list its growing copies.
+    document.Entries.reserve(Occurrences(bytes, "Entry {"));
 
     bool readFailed = false;
     while (!readFailed) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -56,14 +57,14 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::Missing;
             return chain;
         }
-        const std::optional<std::string> bytes = ReadWholeFile(next.c_str());
+        std::optional<std::string> bytes = ReadWholeFile(next.c_str());
         if (!bytes) {
             filesRead[key] = {std::nullopt, true};
             chain.Problem = SettingsFileProblem::CannotOpen;
             return chain;
         }
         SettingsDocument document = ReadSettingsDocument(*bytes);
-        filesRead[key] = {bytes, document.Failure.has_value()};
+        filesRead[key] = {std::move(bytes), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
         if (chain.Problem == SettingsFileProblem::NotASettingsFile ||
             chain.Problem == SettingsFileProblem::UnsupportedVersion)
