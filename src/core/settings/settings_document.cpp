@@ -186,6 +186,18 @@ std::size_t Occurrences(std::string_view bytes, std::string_view word)
     return count;
 }
 
+// Room enough for the written document, so that a large one is not copied
+// again and again as it grows: its texts and the words around them.
+std::size_t WrittenSizeEstimate(const SettingsDocument &document)
+{
+    constexpr std::size_t WordsOfAnEntry = 64;
+    auto length = [](const std::optional<std::string> &text) { return text ? text->size() : 0; };
+    std::size_t size = 256 + length(document.RemotePath) + length(document.CreateTemplate);
+    for (const SettingsEntry &entry : document.Entries)
+        size += WordsOfAnEntry + length(entry.Name) + length(entry.Path) + length(entry.EnvVar);
+    return size;
+}
+
 void WriteLine(std::string &out, std::string_view text)
 {
     out.append(text);
@@ -251,6 +263,7 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
 std::string WriteSettingsDocument(const SettingsDocument &document)
 {
     std::string out;
+    out.reserve(WrittenSizeEstimate(document));
     WriteKeyLine(out, SettingsMagicWord, std::to_string(SettingsVersion));
     WriteLine(out, "");
     if (document.RemotePath)
