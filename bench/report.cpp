@@ -46,6 +46,13 @@ const SizeFigures *SizeOf(const Results &results, std::size_t entries)
     return nullptr;
 }
 
+// The module's own measures, each held to grow at most 12x from 1000 to 10000 entries.
+const std::pair<const char *, Spread SizeFigures::*> ModuleMeasures[] = {
+    {"quick switch", &SizeFigures::QuickSwitch},
+    {"manager opening", &SizeFigures::ManagerOpen},
+    {"manager closing", &SizeFigures::ManagerClose},
+};
+
 std::vector<Target> TargetsOf(const Results &results)
 {
     std::vector<Target> targets;
@@ -59,20 +66,27 @@ std::vector<Target> TargetsOf(const Results &results)
     }
     const SizeFigures *thousand = SizeOf(results, 1000);
     const SizeFigures *tenThousand = SizeOf(results, 10000);
-    if (thousand && tenThousand) {
-        const std::pair<const char *, Spread SizeFigures::*> measures[] = {
-            {"quick switch", &SizeFigures::QuickSwitch},   {"quick floor", &SizeFigures::QuickFloor},
-            {"manager opening", &SizeFigures::ManagerOpen}, {"manager closing", &SizeFigures::ManagerClose},
-            {"manager floor", &SizeFigures::ManagerFloor},
-        };
-        for (const auto &[name, measure] : measures)
+    if (thousand && tenThousand)
+        for (const auto &[name, measure] : ModuleMeasures)
             targets.push_back({std::string(name) + " at 10000 entries within 12x its figure at 1000",
                                RatioOf(tenThousand->*measure, thousand->*measure), 12});
-    }
     return targets;
 }
 
-nlohmann::json SpreadJson(const Spread &spread)
+// How the floors themselves grow from 1000 to 10000 entries: what the
+// module's growth can be compared with.
+std::string FloorGrowth(const Results &results)
+{
+    const SizeFigures *thousand = SizeOf(results, 1000);
+    const SizeFigures *tenThousand = SizeOf(results, 10000);
+    if (!thousand || !tenThousand)
+        return "";
+    return "  (the floors, from 1000 to 10000 entries: quick floor " +
+           Times(RatioOf(tenThousand->QuickFloor, thousand->QuickFloor)) + ", manager floor " +
+           Times(RatioOf(tenThousand->ManagerFloor, thousand->ManagerFloor)) + ")\n";
+}
+
+nlohmann::ordered_json SpreadJson(const Spread &spread)
 {
     return {{"median", spread.Median}, {"min", spread.Min}, {"q1", spread.Q1}, {"q3", spread.Q3}, {"max", spread.Max}};
 }
@@ -96,7 +110,11 @@ void PrintReport(std::ostream &out, const Results &results)
     out << "\nWithout a settings file (" << fixed.Repetitions << " runs): quick switch "
         << Milliseconds(fixed.QuickSwitch) << ", manager open " << Milliseconds(fixed.ManagerOpen) << ", close "
         << Milliseconds(fixed.ManagerClose) << ";\nlayoutsim's activation of a server that returns at once "
-        << Milliseconds(fixed.Activation) << ".\n";
+        << Milliseconds(fixed.Activation) << ".\nSo every activation starts with "
+        << Format("%.3f", fixed.Activation.Median) << " ms of layoutsim's own (its UI thread), the plug-in's state "
+        << "and both panels take " << Format("%.3f", fixed.QuickSwitch.Median - fixed.Activation.Median)
+        << " ms more,\nand opening the manager panel (layoutsim draws its picture) "
+        << Format("%.3f", fixed.ManagerOpen.Median - fixed.QuickSwitch.Median) << " ms more.\n";
 
     out << "\nThe catalogue's pointers appended to a PtrArray grown 10 at a time (with every slot allocated "
            "first):\n";
@@ -108,11 +126,12 @@ void PrintReport(std::ostream &out, const Results &results)
     for (const Target &target : TargetsOf(results))
         out << "  " << (target.Met() ? "met      " : "NOT MET  ") << target.Text << ": " << Times(target.Ratio)
             << "\n";
+    out << FloorGrowth(results);
 }
 
 void WriteResults(const std::string &path, const Results &results)
 {
-    nlohmann::json sizes = nlohmann::json::array();
+    nlohmann::ordered_json sizes = nlohmann::ordered_json::array();
     for (const SizeFigures &size : results.Sizes)
         sizes.push_back({
             {"entries", size.Entries},
@@ -134,10 +153,10 @@ void WriteResults(const std::string &path, const Results &results)
               {"manager_close", SpreadJson(size.ManagerClose)}}},
         });
     const FixedFigures &fixed = results.Fixed;
-    nlohmann::json targets = nlohmann::json::array();
+    nlohmann::ordered_json targets = nlohmann::ordered_json::array();
     for (const Target &target : TargetsOf(results))
         targets.push_back({{"target", target.Text}, {"ratio", target.Ratio}, {"limit", target.Limit}, {"met", target.Met()}});
-    const nlohmann::json document = {
+    const nlohmann::ordered_json document = {
         {"sizes", sizes},
         {"without_settings_file",
          {{"repetitions", fixed.Repetitions},
