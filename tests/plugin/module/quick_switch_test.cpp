@@ -69,6 +69,32 @@ TEST_F(QuickSwitch, AMarkBeyondTheCatalogueReportsTheMissingSelection)
                 ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to.", "result: 0"));
 }
 
+// A local file that redirects to a shared one: the mark counts the local
+// entries read before the redirection first, and the last file that sets
+// it wins.
+TEST_F(QuickSwitch, FollowsARedirectionToTheSharedFile)
+{
+    const std::string shared = dirs.Content.Inside("Team.cfg");
+    const std::string sharedBytes = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 1\r\n" + EntryBlock("Second", second);
+    ASSERT_TRUE(dirs.Content.Write("Team.cfg", sharedBytes));
+    const std::string config = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("First", first) + "RemotePath " +
+                               shared + "\r\nUseRemotePath\r\n";
+    EXPECT_THAT(Run(config), ElementsAre("command: ContentDirectory " + second, "result: 0"));
+    EXPECT_EQ(dirs.Content.Read("Team.cfg"), sharedBytes) << "the shared file is never written";
+}
+
+// A shared file that cannot be read is reported with its path; the entries
+// and the mark read before it still count.
+TEST_F(QuickSwitch, ReportsAnUnreadableSharedFileAndKeepsWhatWasReadBeforeIt)
+{
+    const std::string shared = dirs.Content.Inside("Team.cfg");
+    ASSERT_TRUE(dirs.Content.Write("Team.cfg", "KXV_DVNCFG 2\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("Second", second)));
+    const std::string config = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("First", first) + "RemotePath " +
+                               shared + "\r\nUseRemotePath\r\n";
+    EXPECT_THAT(Run(config), ElementsAre("message: Dirvane Error:  Unsupported config file version | " + shared,
+                                         "command: ContentDirectory " + first, "result: 0"));
+}
+
 TEST_F(QuickSwitch, WithAnEmptyCatalogueDoesNothingAtAll)
 {
     EXPECT_THAT(Run("KXV_DVNCFG 0\r\n\r\nSkiptoEntry 0\r\nCreateBase 0\r\n"), ElementsAre("result: 0"));
