@@ -1,9 +1,12 @@
 // layoutsim.exe end to end: a script played on the sample module, the
 // transcript it prints and the exit status.
-#include <windows.h>
+#include "support/child_process.h"
+#include "support/scratch_dir.h"
 
-#include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,68 +22,29 @@ struct ProgramRun {
     std::string errors;              // standard error
 };
 
-std::string tempPath(const std::string &name)
-{
-    char directory[MAX_PATH];
-    GetTempPathA(sizeof directory, directory);
-    return std::string(directory) + name;
-}
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-HANDLE inheritableFile(const std::string &path)
-{
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-}
-
 // Runs layoutsim.exe with the arguments and, when given, a script file.
-ProgramRun runLayoutsim(const std::string &arguments, const std::optional<std::string> &script = std::nullopt)
+ProgramRun runLayoutsim(std::vector<std::string> arguments, const std::optional<std::string> &script = std::nullopt)
 {
-    std::string scriptPath = tempPath("layoutsim_program_test.txt");
-    std::string commandLine = "\"" LAYOUTSIM_EXE "\" " + arguments;
+    const ScratchDir scripts;
     if (script) {
-        std::ofstream(scriptPath, std::ios::binary) << *script;
-        commandLine += " --script \"" + scriptPath + "\"";
+        scripts.Write("script.txt", *script);
+        arguments.insert(arguments.end(), {"--script", scripts.Inside("script.txt")});
     }
-    std::string outPath = tempPath("layoutsim_program_test.out"), errPath = tempPath("layoutsim_program_test.err");
-    HANDLE out = inheritableFile(outPath), err = inheritableFile(errPath);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = INVALID_HANDLE_VALUE;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process{};
+    const ChildRun child = RunChild(LAYOUTSIM_EXE, arguments);
     ProgramRun run;
-    if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        WaitForSingleObject(process.hProcess, 60000);
-        DWORD status = 0;
-        GetExitCodeProcess(process.hProcess, &status);
-        run.status = static_cast<int>(status);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
-    }
-    CloseHandle(out);
-    CloseHandle(err);
-    std::istringstream lines(readFile(outPath));
+    run.status = child.Status;
+    std::istringstream lines(child.Out);
     for (std::string line; std::getline(lines, line);)
         run.lines.push_back(line);
-    run.errors = readFile(errPath);
+    run.errors = child.Err;
     return run;
 }
 
-const std::string kModule = "\"" LAYOUTSIM_SAMPLE_MODULE "\"";
+const std::string kModule = LAYOUTSIM_SAMPLE_MODULE;
 
 TEST(LayoutsimProgram, PlaysAScriptAndPrintsTheTranscript)
 {
-    ProgramRun run = runLayoutsim("--content-dir C:\\Old " + kModule + " Sample_Panel",
+    ProgramRun run = runLayoutsim({"--content-dir", "C:\\Old", kModule, "Sample_Panel"},
                            "# a comment, then a blank line\n"
                            "\n"
                            "type \"Name\" C:\\My Dir\\ \n"
@@ -109,7 +73,7 @@ TEST(LayoutsimProgram, PlaysAScriptAndPrintsTheTranscript)
 
 TEST(LayoutsimProgram, ACommandThatCannotActEndsTheRunWithAFailure)
 {
-    ProgramRun run = runLayoutsim(kModule + " Sample_Panel", "click \"Hidden\"\nclick \"Greet\"\n");
+    ProgramRun run = runLayoutsim({kModule, "Sample_Panel"}, "click \"Hidden\"\nclick \"Greet\"\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.lines, ElementsAre("panel open: Sample Panel", "error: click \"Hidden\": the control is ghosted",
                                        "panel close: Sample Panel", "result: 0"));
@@ -130,7 +94,7 @@ TEST(LayoutsimProgram, MalformedAndUnknownCommandsAreErrors)
         {"click \"Ask\"\n", "error: unanswered question: Confirm | Proceed? | really"},
     };
     for (const Case &c : cases) {
-        ProgramRun run = runLayoutsim(kModule + " Sample_Panel", c.script);
+        ProgramRun run = runLayoutsim({kModule, "Sample_Panel"}, c.script);
         EXPECT_EQ(run.status, 1) << c.script;
         EXPECT_THAT(run.lines, ::testing::Contains(c.error)) << c.script;
     }
@@ -138,26 +102,26 @@ TEST(LayoutsimProgram, MalformedAndUnknownCommandsAreErrors)
 
 TEST(LayoutsimProgram, OptionsReachThePlugIn)
 {
-    ProgramRun run = runLayoutsim("--settings-dir \"C:\\LW Settings\" --host-version 7.3 " + kModule + " Sample_Quiet");
+    ProgramRun run = runLayoutsim({"--settings-dir", "C:\\LW Settings", "--host-version", "7.3", kModule, "Sample_Quiet"});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_THAT(run.lines, ElementsAre("message: host 7.3", "message: settings | C:\\LW Settings",
                                        "message: content | (none)", "result: 7"));
-    run = runLayoutsim("--interface-version 3 " + kModule + " Sample_Quiet");
+    run = runLayoutsim({"--interface-version", "3", kModule, "Sample_Quiet"});
     EXPECT_THAT(run.lines, ElementsAre("result: 1"));
-    run = runLayoutsim("--fail-panel Sample " + kModule + " Sample_Panel");
+    run = runLayoutsim({"--fail-panel", "Sample", kModule, "Sample_Panel"});
     EXPECT_THAT(run.lines, ElementsAre("message: Error creating sample panel", "result: 0"));
 }
 
 TEST(LayoutsimProgram, RefusesWhatIsNoPlugInModuleOrServer)
 {
-    ProgramRun run = runLayoutsim("\"" LAYOUTSIM_BAD_SYNC_MODULE "\" Sample_Panel");
+    ProgramRun run = runLayoutsim({LAYOUTSIM_BAD_SYNC_MODULE, "Sample_Panel"});
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.errors, HasSubstr("wrong sync word 0x12345678 (a Layout plug-in module has 0x04121994)"));
-    run = runLayoutsim(kModule + " No_Such_Server");
+    run = runLayoutsim({kModule, "No_Such_Server"});
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.lines, ElementsAre("error: no server \"No_Such_Server\" in the module"));
     EXPECT_THAT(run.errors, HasSubstr("Sample_Panel Sample_Quiet"));
-    run = runLayoutsim("--bogus 1 " + kModule + " Sample_Panel");
+    run = runLayoutsim({"--bogus", "1", kModule, "Sample_Panel"});
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.errors, HasSubstr("unknown option --bogus"));
 }

@@ -2,17 +2,11 @@
 
 #include "core/text/equal_ignoring_case.h"
 #include "core/text/white_space.h"
+#include "core/text/word_cursor.h"
 
 #include <limits>
 
 namespace {
-
-// The C locale's white space, tested without a call into the C library for
-// every byte of the file.
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // The outcome of reading an integer.
 enum class NumberRead { Read, EndOfFile, Failed };
@@ -20,24 +14,16 @@ enum class NumberRead { Read, EndOfFile, Failed };
 // Reads the bytes the way the settings reader reads a text stream: words,
 // integers, the rest of a line.  A carriage return right before a line feed
 // belongs to the line end.
-class SettingsInput {
+class SettingsInput : public WordCursor {
 public:
-    explicit SettingsInput(std::string_view bytes) : Bytes(bytes) {}
-
-    bool AtEnd() const { return Position >= Bytes.size(); }
+    explicit SettingsInput(std::string_view bytes) : WordCursor(bytes) {}
 
     // The next word, or none at the end of the file.  A word longer than the
     // word buffer comes back as an empty view, which matches no key.
     std::optional<std::string_view> NextWord()
     {
-        SkipBlanks();
-        if (AtEnd())
-            return std::nullopt;
-        const std::size_t start = Position;
-        while (!AtEnd() && !IsBlank(Bytes[Position]))
-            ++Position;
-        const std::string_view word = Bytes.substr(start, Position - start);
-        return word.size() > SettingsWordLimit ? std::string_view() : word;
+        const std::optional<std::string_view> word = WordCursor::NextWord();
+        return word && word->size() > SettingsWordLimit ? std::string_view() : word;
     }
 
     // An integer by the C rules, after any blanks and line ends.
@@ -120,15 +106,6 @@ private:
         if (!AtEnd() && Bytes[Position] == '\n')
             ++Position;
     }
-
-    void SkipBlanks()
-    {
-        while (!AtEnd() && IsBlank(Bytes[Position]))
-            ++Position;
-    }
-
-    std::string_view Bytes;
-    std::size_t Position = 0;
 };
 
 // A rest-of-line entry field: its first character is the separating blank;

@@ -3,6 +3,7 @@
 #include "core/path/path_utils.h"
 #include "core/text/equal_ignoring_case.h"
 #include "core/text/white_space.h"
+#include "core/text/word_cursor.h"
 
 #include <cctype>
 
@@ -11,29 +12,10 @@ namespace {
 constexpr std::string_view HeaderWord = "DirvaneTemplate";
 constexpr int TemplateVersion = 1;
 
-bool IsBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 // Reads a template's bytes as lines of its own break style.
-class TemplateInput {
+class TemplateInput : public WordCursor {
 public:
-    TemplateInput(std::string_view bytes, LineBreakStyle style) : Bytes(bytes), Style(style) {}
-
-    bool AtEnd() const { return Position >= Bytes.size(); }
-
-    // The next word after any white space; none at the end.
-    std::optional<std::string_view> NextWord()
-    {
-        SkipBlanks();
-        if (AtEnd())
-            return std::nullopt;
-        const std::size_t start = Position;
-        while (!AtEnd() && !IsBlank(Bytes[Position]))
-            ++Position;
-        return Bytes.substr(start, Position - start);
-    }
+    TemplateInput(std::string_view bytes, LineBreakStyle style) : WordCursor(bytes), Style(style) {}
 
     // A whole decimal number after any white space; none when there is none.
     std::optional<long long> NextNumber()
@@ -85,15 +67,7 @@ private:
         return Bytes.substr(Position, 2) == "\r\n" ? 2 : 0;
     }
 
-    void SkipBlanks()
-    {
-        while (!AtEnd() && IsBlank(Bytes[Position]))
-            ++Position;
-    }
-
-    std::string_view Bytes;
     LineBreakStyle Style;
-    std::size_t Position = 0;
 };
 
 TemplateDocument Failed(TemplateReadFailure failure)

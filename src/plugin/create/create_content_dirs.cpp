@@ -5,7 +5,6 @@
 #include "core/template/dir_template.h"
 #include "os/os_services.h"
 #include "plugin/create/read_template.h"
-#include "plugin/host/callback_guard.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/view/base_choice.h"
 #include "plugin/view/create_status_line.h"
@@ -140,6 +139,5 @@ void Create(PluginState &state)
 
 void HOST_CALL CreateContentDirs(ControlID, void *)
 {
-    if (PluginState *state = ActiveState)
-        Guarded([&] { Create(*state); });
+    WithActiveState(Create);
 }

@@ -2,7 +2,6 @@
 
 #include "core/template/dir_template.h"
 #include "os/os_services.h"
-#include "plugin/host/callback_guard.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/view/create_status_line.h"
 
@@ -29,6 +28,5 @@ void Save(PluginState &state)
 
 void HOST_CALL SaveExampleTemplate(ControlID, void *)
 {
-    if (PluginState *state = ActiveState)
-        Guarded([&] { Save(*state); });
+    WithActiveState(Save);
 }

@@ -115,6 +115,5 @@ void HOST_CALL RestoreSharedConfigPath(ControlID, void *)
 
 void HOST_CALL ReloadSettings(ControlID, void *)
 {
-    if (PluginState *state = ActiveState)
-        Guarded([&] { Reload(*state); });
+    WithActiveState(Reload);
 }

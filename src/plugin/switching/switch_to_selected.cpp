@@ -2,7 +2,6 @@
 
 #include "core/catalogue/catalogue.h"
 #include "os/os_services.h"
-#include "plugin/host/callback_guard.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/view/status_line.h"
@@ -59,13 +58,13 @@ void SwitchTo(PluginState &state, const ContentDirEntry *entry)
 
 void HOST_CALL SwitchToSelected(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (state && state->Entries.Count > 0)
-        Guarded([&] { SwitchTo(*state, EntryAt(state->Entries, state->SelectedIndex)); });
+    WithActiveState([](PluginState &state) {
+        if (state.Entries.Count > 0)
+            SwitchTo(state, EntryAt(state.Entries, state.SelectedIndex));
+    });
 }
 
 void SwitchToEntry(const ContentDirEntry *entry)
 {
-    if (PluginState *state = ActiveState)
-        Guarded([&] { SwitchTo(*state, entry); });
+    WithActiveState([&](PluginState &state) { SwitchTo(state, entry); });
 }

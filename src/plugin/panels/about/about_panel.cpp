@@ -132,7 +132,6 @@ void AboutPanel::Open()
     Host.PanelServices->open(Panel, OpenFlags);
     SetPanelInt(Host, Panel, PAN_X, x);
     SetPanelInt(Host, Panel, PAN_Y, y);
-    Opened = true;
     Host.PanelServices->handle(Panel, PANEL_EVENTS_UNTIL_CLOSED);
 }
 
@@ -194,12 +193,9 @@ int HOST_CALL AboutPanel::Keys(PanelID, void *userData, unsigned short key)
 
 void HOST_CALL ShowAbout(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    Guarded([&] {
-        const AboutPanel about(*state, ProductName, AboutLines, state->MainPanel, true);
+    WithActiveState([](PluginState &state) {
+        const AboutPanel about(state, ProductName, AboutLines, state.MainPanel, true);
         if (!about.Created())
-            ShowError(*state, "Dirvane Error:  The About panel could not be opened", nullptr);
+            ShowError(state, "Dirvane Error:  The About panel could not be opened", nullptr);
     });
 }

@@ -40,7 +40,6 @@ private:
     const char *const *Lines;
     int TopMargin = 10;
     LogoImage Logo;
-    bool Opened = false;
 };
 
 // The "About" handler: shows Dirvane's About panel over the main panel.
