@@ -25,7 +25,6 @@ Host::~Host()
 {
     if (state_->started && !state_->ui.ended())
         finishRun();
-    state_->ui.join();
     if (state_->descriptor && state_->descriptor->shutdown)
         state_->descriptor->shutdown(state_->serverData);
     state_->panels.clear();

@@ -1,86 +1,77 @@
 #include "ui_thread.h"
 
+#include "worker_threads.h"
+
 namespace layoutsim {
 
-UiThread::~UiThread()
-{
-    join();
-}
-
-void UiThread::join()
-{
-    if (thread_.joinable() && ended())
-        thread_.join();
-    else if (thread_.joinable())
-        thread_.detach();  // stuck in a plug-in's endless loop: never joinable
-}
+UiThread::UiThread() : shared_(std::make_shared<HandOver>()) {}
 
 void UiThread::start(Action body)
 {
-    if (thread_.joinable())
-        thread_.join();
-    std::unique_lock lock(mutex_);
-    running_ = true;
-    ended_ = false;
-    turn_ = Turn::Ui;
-    thread_ = std::thread([this, body = std::move(body)] {
+    HandOver &s = *shared_;
+    std::unique_lock lock(s.mutex);
+    s.running = true;
+    s.ended = false;
+    s.turn = Turn::Ui;
+    runOnWorkerThread([shared = shared_, body = std::move(body)] {
         {
-            std::unique_lock uiLock(mutex_);
-            changed_.wait(uiLock, [this] { return turn_ == Turn::Ui; });
+            std::lock_guard uiLock(shared->mutex);
+            shared->uiThread = std::this_thread::get_id();
         }
         body();
-        std::unique_lock uiLock(mutex_);
-        running_ = false;
-        ended_ = true;
-        turn_ = Turn::User;
-        changed_.notify_all();
+        std::lock_guard uiLock(shared->mutex);
+        shared->running = false;
+        shared->ended = true;
+        shared->turn = Turn::User;
+        shared->changed.notify_all();
     });
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return turn_ == Turn::User; });
+    s.changed.wait(lock, [&s] { return s.turn == Turn::User; });
 }
 
 bool UiThread::waiting() const
 {
-    std::lock_guard lock(mutex_);
-    return running_ && waitingLoops_ > 0;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->running && shared_->waitingLoops > 0;
 }
 
 bool UiThread::onUiThread() const
 {
-    std::lock_guard lock(mutex_);
-    return running_ && std::this_thread::get_id() == thread_.get_id();
+    std::lock_guard lock(shared_->mutex);
+    return shared_->running && std::this_thread::get_id() == shared_->uiThread;
 }
 
 bool UiThread::ended() const
 {
-    std::lock_guard lock(mutex_);
-    return ended_;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->ended;
 }
 
 void UiThread::run(const Action &action)
 {
-    std::unique_lock lock(mutex_);
-    if (!running_ || waitingLoops_ == 0 || std::this_thread::get_id() == thread_.get_id()) {
+    HandOver &s = *shared_;
+    std::unique_lock lock(s.mutex);
+    if (!s.running || s.waitingLoops == 0 || std::this_thread::get_id() == s.uiThread) {
         lock.unlock();
         action();
         return;
     }
-    pending_ = action;
-    turn_ = Turn::Ui;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return turn_ == Turn::User; });
+    s.pending = action;
+    s.turn = Turn::Ui;
+    s.changed.notify_all();
+    s.changed.wait(lock, [&s] { return s.turn == Turn::User; });
 }
 
 UiThread::Action UiThread::waitForAction()
 {
-    std::unique_lock lock(mutex_);
-    ++waitingLoops_;
-    turn_ = Turn::User;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return turn_ == Turn::Ui; });
-    --waitingLoops_;
-    Action action = std::move(pending_);
-    pending_ = nullptr;
+    HandOver &s = *shared_;
+    std::unique_lock lock(s.mutex);
+    ++s.waitingLoops;
+    s.turn = Turn::User;
+    s.changed.notify_all();
+    s.changed.wait(lock, [&s] { return s.turn == Turn::Ui; });
+    --s.waitingLoops;
+    Action action = std::move(s.pending);
+    s.pending = nullptr;
     return action;
 }
 

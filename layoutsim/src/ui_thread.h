@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -16,9 +17,10 @@ class UiThread {
 public:
     using Action = std::function<void()>;
 
-    ~UiThread();
+    UiThread();
 
-    // Runs `body` on a new UI thread and returns when it waits or has ended.
+    // Runs `body` on a UI thread and returns when it waits or has ended.
+    // Called once.
     void start(Action body);
     // True while the UI thread waits in a modal loop for the user.
     bool waiting() const;
@@ -31,23 +33,26 @@ public:
     // thread waits again or has ended.  Runs it directly when nothing waits.
     void run(const Action &action);
 
-    // Waits for the UI thread to end (it must have ended or be about to).
-    void join();
-
     // UI side, inside a modal loop: lets the user act, then returns the action posted.
     Action waitForAction();
 
 private:
     enum class Turn { User, Ui };
 
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    Turn turn_ = Turn::User;
-    bool running_ = false;  // the body has started and not yet returned
-    bool ended_ = false;
-    int waitingLoops_ = 0;
-    Action pending_;
-    std::thread thread_;
+    // The hand-over, shared with the UI thread so that it stays valid while
+    // that thread finishes, even after this object is gone.
+    struct HandOver {
+        std::mutex mutex;
+        std::condition_variable changed;
+        Turn turn = Turn::User;
+        bool running = false;  // the body has started and not yet returned
+        bool ended = false;
+        int waitingLoops = 0;
+        Action pending;
+        std::thread::id uiThread;
+    };
+
+    std::shared_ptr<HandOver> shared_;
 };
 
 }  // namespace layoutsim
