@@ -1,5 +1,6 @@
 // The settings reader on any bytes: it must never crash, overflow or hang,
-// and whatever it reads to the end must write and read back the same.
+// skimming for one entry must read what the full reading reads, and
+// whatever it reads to the end must write and read back the same.
 #include "core/settings/settings_document.h"
 
 #include <cstdint>
@@ -9,6 +10,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const SettingsDocument read = ReadSettingsDocument(bytes);
+    const std::size_t count = read.Entries.size();
+    for (const std::size_t index : {std::size_t{0}, count / 2, count}) {
+        SettingsDocumentSkim skim = SkimSettingsDocument(bytes, index);
+        if (skim.EntryCount != count || skim.Document.Entries.size() != (index < count ? 1u : 0u) ||
+            (index < count && !(skim.Document.Entries.front() == read.Entries[index])))
+            std::abort();
+        skim.Document.Entries = read.Entries;
+        if (!(skim.Document == read))
+            std::abort();
+    }
     if (read.Failure)
         return 0;
     const std::string written = WriteSettingsDocument(read);

@@ -35,24 +35,32 @@ SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents
     return catalogue;
 }
 
-ChainMark MarkOfChain(const std::vector<SettingsDocument> &documents)
+ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &filesRead)
 {
     ChainMark mark;
     std::optional<std::int32_t> index;
-    for (const SettingsDocument &document : documents) {
-        if (document.QuickIndex)
-            index = document.QuickIndex;
-        mark.EntryCount += document.Entries.size();
+    for (std::size_t file = 0; file < chain.Documents.size(); ++file) {
+        if (chain.Documents[file].QuickIndex)
+            index = chain.Documents[file].QuickIndex;
+        mark.EntryCount += chain.EntryCounts[file];
     }
     if (!index || *index < 0)
         return mark;
     auto at = static_cast<std::size_t>(*index);
-    for (const SettingsDocument &document : documents) {
-        if (at < document.Entries.size()) {
-            mark.Marked = &document.Entries[at];
-            break;
+    for (std::size_t file = 0; file < chain.Documents.size(); ++file) {
+        if (at >= chain.EntryCounts[file]) {
+            at -= chain.EntryCounts[file];
+            continue;
         }
-        at -= document.Entries.size();
+        const std::vector<SettingsEntry> &kept = chain.Documents[file].Entries;
+        if (at < kept.size()) {
+            mark.Marked = kept[at];
+        } else if (const std::string *bytes = BytesRead(filesRead, chain.Paths[file])) {
+            std::vector<SettingsEntry> entries = SkimSettingsDocument(*bytes, at).Document.Entries;
+            if (!entries.empty())
+                mark.Marked = std::move(entries.front());
+        }
+        break;
     }
     return mark;
 }

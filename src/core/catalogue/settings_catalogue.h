@@ -7,6 +7,7 @@
 
 #include "core/catalogue/content_dir_entry.h"
 #include "core/settings/settings_document.h"
+#include "core/settings/settings_files.h"
 
 #include <cstddef>
 #include <memory>
@@ -23,14 +24,15 @@ inline constexpr std::size_t EntryTextLimit = SettingsLineLimit - 1;
 // QuickIndex are set.
 SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents);
 
-// What the catalogue of the documents holds for the quick switch, found
-// without copying an entry: how many entries CatalogueOfChain would give,
-// and the one its quick-switch mark points at (null when it points at none).
+// What the catalogue of a chain holds for the quick switch: how many entries
+// CatalogueOfChain would give, and the one its quick-switch mark points at
+// (none when it points at none).  The chain may have counted its entries
+// only: the marked one is read again from the bytes recorded for its file.
 struct ChainMark {
     std::size_t EntryCount = 0;
-    const SettingsEntry *Marked = nullptr;
+    std::optional<SettingsEntry> Marked;
 };
-ChainMark MarkOfChain(const std::vector<SettingsDocument> &documents);
+ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &filesRead);
 
 // The index of the entry a reference names: "#N" is the entry at index N
 // (from 0), anything else a name, compared without regard to case, the

@@ -117,22 +117,31 @@ std::optional<std::string> FieldValue(std::string_view rest)
     return std::string(rest.substr(1));
 }
 
-// Reads one entry block after its "Entry" word; false when a read failed.
-bool ReadEntryBlock(SettingsInput &input, SettingsEntry &entry)
+// Reads one entry block after its "Entry" word into the entry, or, without
+// an entry, reads it through and keeps nothing; false when a read failed.
+bool ReadEntryBlock(SettingsInput &input, SettingsEntry *entry)
 {
     input.SkipRestOfLine();
+    std::int32_t mode = 0;
     while (const std::optional<std::string_view> word = input.NextWord()) {
+        std::optional<std::string> *field = nullptr;
         if (EqualIgnoringCase(*word, "Name"))
-            entry.Name = FieldValue(input.RestOfLine());
+            field = entry ? &entry->Name : nullptr;
         else if (EqualIgnoringCase(*word, "Path"))
-            entry.Path = FieldValue(input.RestOfLine());
+            field = entry ? &entry->Path : nullptr;
         else if (EqualIgnoringCase(*word, "EnvVar"))
-            entry.EnvVar = FieldValue(input.RestOfLine());
+            field = entry ? &entry->EnvVar : nullptr;
         else if (EqualIgnoringCase(*word, "Mode")) {
-            if (input.NextInteger(entry.Mode) == NumberRead::Failed)
+            if (input.NextInteger(entry ? entry->Mode : mode) == NumberRead::Failed)
                 return false;
+            continue;
         } else if (*word == "}")
             return true;
+        else
+            continue;
+        const std::string_view rest = input.RestOfLine();
+        if (field)
+            *field = FieldValue(rest);
     }
     return true;
 }
@@ -190,9 +199,14 @@ void WriteKeyLine(std::string &out, std::string_view key, std::string_view value
 
 } // namespace
 
-SettingsDocument ReadSettingsDocument(std::string_view bytes)
+namespace {
+
+// Reads the document, keeping every entry block, or only the one at the
+// index; entryCount receives how many blocks were read.
+SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t> keptIndex, std::size_t &entryCount)
 {
     SettingsDocument document;
+    entryCount = 0;
     SettingsInput input(bytes);
     const std::optional<std::string_view> magic = input.NextWord();
     if (!magic || !EqualIgnoringCase(*magic, SettingsMagicWord)) {
@@ -206,7 +220,8 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
     }
     // Entry blocks make up a large file: room for them all at once spares the
     // list its growing copies.
-    document.Entries.reserve(Occurrences(bytes, "Entry {"));
+    if (!keptIndex)
+        document.Entries.reserve(Occurrences(bytes, "Entry {"));
 
     bool readFailed = false;
     while (!readFailed) {
@@ -219,11 +234,15 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
             document.UseRemotePath = true;
             break;
         } else if (EqualIgnoringCase(*word, "Entry")) {
+            const bool keep = !keptIndex || *keptIndex == entryCount;
             SettingsEntry entry;
-            if (ReadEntryBlock(input, entry))
-                document.Entries.push_back(std::move(entry));
-            else
+            if (ReadEntryBlock(input, keep ? &entry : nullptr)) {
+                ++entryCount;
+                if (keep)
+                    document.Entries.push_back(std::move(entry));
+            } else {
                 readFailed = true;
+            }
         } else if (EqualIgnoringCase(*word, "SkiptoEntry")) {
             readFailed = !ReadLineInteger(input, document.QuickIndex);
         } else if (EqualIgnoringCase(*word, "CreateBase")) {
@@ -235,6 +254,21 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes)
     if (readFailed)
         document.Failure = SettingsReadFailure::ReadError;
     return document;
+}
+
+} // namespace
+
+SettingsDocument ReadSettingsDocument(std::string_view bytes)
+{
+    std::size_t entryCount = 0;
+    return ReadDocument(bytes, std::nullopt, entryCount);
+}
+
+SettingsDocumentSkim SkimSettingsDocument(std::string_view bytes, std::size_t keptIndex)
+{
+    SettingsDocumentSkim skim;
+    skim.Document = ReadDocument(bytes, keptIndex, skim.EntryCount);
+    return skim;
 }
 
 std::string WriteSettingsDocument(const SettingsDocument &document)

@@ -4,6 +4,7 @@
 #ifndef DIRVANE_SETTINGS_DOCUMENT_H
 #define DIRVANE_SETTINGS_DOCUMENT_H
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,17 @@ struct SettingsDocument {
 // integers follow the C rules (0x hexadecimal, a leading 0 octal).  Reading
 // stops after "UseRemotePath": what follows it belongs to no one.
 SettingsDocument ReadSettingsDocument(std::string_view bytes);
+
+// A reading that keeps one entry block: every block is read and checked as
+// ReadSettingsDocument reads it, with the same outcome, but Entries holds
+// only the block at keptIndex (none when there are fewer blocks), and
+// EntryCount says how many blocks were read.  A large catalogue is read
+// this way without making a text of every entry.
+struct SettingsDocumentSkim {
+    SettingsDocument Document;
+    std::size_t EntryCount = 0;
+};
+SettingsDocumentSkim SkimSettingsDocument(std::string_view bytes, std::size_t keptIndex);
 
 // The bytes of the document, every line ended with CR LF: the magic line and
 // an empty line, then each value the document holds in the order of the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -38,7 +39,8 @@ std::optional<std::string> LocalSettingsPathIn(const char *directory)
     return std::string(path.data());
 }
 
-SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead)
+SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead,
+                                ChainEntries entries)
 {
     SettingsChain chain;
     std::vector<std::string> reading; // folded paths of the files being read
@@ -63,7 +65,15 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::CannotOpen;
             return chain;
         }
-        SettingsDocument document = ReadSettingsDocument(*bytes);
+        SettingsDocumentSkim read;
+        if (entries == ChainEntries::Kept) {
+            read.Document = ReadSettingsDocument(*bytes);
+            read.EntryCount = read.Document.Entries.size();
+        } else {
+            // Kept: the block at an index past any file's last, so none.
+            read = SkimSettingsDocument(*bytes, std::numeric_limits<std::size_t>::max());
+        }
+        SettingsDocument &document = read.Document;
         filesRead[key] = {std::move(bytes), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
         if (chain.Problem == SettingsFileProblem::NotASettingsFile ||
@@ -73,11 +83,19 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
         if (document.RemotePath)
             sharedPath = *document.RemotePath;
         chain.Documents.push_back(std::move(document));
+        chain.Paths.push_back(next);
+        chain.EntryCounts.push_back(read.EntryCount);
         if (!follow)
             return chain;
         reading.push_back(key);
         next = sharedPath;
     }
+}
+
+const std::string *BytesRead(const SettingsFilesRead &filesRead, const std::string &path)
+{
+    const auto file = filesRead.find(UpperCase(path));
+    return file != filesRead.end() && file->second.Bytes ? &*file->second.Bytes : nullptr;
 }
 
 std::string FreeBackupName(const std::string &path)

@@ -37,16 +37,26 @@ struct SettingsChain {
     // Each file read past its header, the last one possibly only in part
     // (ReadError): the values it held up to the failure.
     std::vector<SettingsDocument> Documents;
+    // For each document, its file's path and how many entry blocks it held.
+    std::vector<std::string> Paths;
+    std::vector<std::size_t> EntryCounts;
     std::optional<SettingsFileProblem> Problem;
     // The file the problem concerns; without a problem, the last file read,
     // the one that holds the catalogue.
     std::string ProblemPath;
 };
 
+// Whether a chain's documents keep their entry blocks, or only count them.
+enum class ChainEntries { Kept, Counted };
+
 // Reads the file and follows every "UseRemotePath" into the shared file it
 // names; a redirection without a "RemotePath" goes to sharedPath, or to the
 // path the last "RemotePath" named.  Records what each file held in filesRead.
-SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead);
+SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead,
+                                ChainEntries entries = ChainEntries::Kept);
+
+// The bytes last read from the file at the path; null when none were.
+const std::string *BytesRead(const SettingsFilesRead &filesRead, const std::string &path);
 
 // Why a file on disk was kept before it was replaced.
 enum class SettingsBackupReason {

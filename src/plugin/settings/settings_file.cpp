@@ -123,9 +123,9 @@ bool Save(PluginState &state, const std::string &path, const std::string &bytes)
 
 // Reads the file and the files it redirects to; a redirection without a
 // path of its own goes where "Shared Config Path" says.
-SettingsChain ReadChain(PluginState &state, const char *path)
+SettingsChain ReadChain(PluginState &state, const char *path, ChainEntries entries = ChainEntries::Kept)
 {
-    return ReadSettingsChain(path ? path : "", GetControlText(state, state.SharedConfigPath), state.FilesRead);
+    return ReadSettingsChain(path ? path : "", GetControlText(state, state.SharedConfigPath), state.FilesRead, entries);
 }
 
 // Shows why the chain could not be read to its end, with the file's path.
@@ -160,9 +160,9 @@ MarkedEntry ReadMarkedEntry(const char *path)
     PluginState *state = ActiveState;
     if (!state)
         return {};
-    const SettingsChain chain = ReadChain(*state, path);
+    const SettingsChain chain = ReadChain(*state, path, ChainEntries::Counted);
     ReportProblem(*state, chain);
-    const ChainMark mark = MarkOfChain(chain.Documents);
+    const ChainMark mark = MarkOfChain(chain, state->FilesRead);
     return {mark.EntryCount, mark.Marked ? CatalogueEntryFrom(*mark.Marked) : nullptr};
 }
 

@@ -95,6 +95,22 @@ TEST_P(SettingsReaderCases, ReadsTheFileAsTheReaderRulesSay)
     EXPECT_EQ(ReadSettingsDocument(GetParam().bytes), GetParam().expected) << GetParam().what;
 }
 
+// Skimming for one entry reads the same file, failure included, and keeps
+// that entry alone, at every index and past the last.
+TEST_P(SettingsReaderCases, SkimmingKeepsOnlyTheEntryAtTheIndex)
+{
+    const SettingsDocument &full = GetParam().expected;
+    for (std::size_t index = 0; index <= full.Entries.size(); ++index) {
+        SettingsDocument expected = full;
+        expected.Entries.clear();
+        if (index < full.Entries.size())
+            expected.Entries.push_back(full.Entries[index]);
+        const SettingsDocumentSkim skim = SkimSettingsDocument(GetParam().bytes, index);
+        EXPECT_EQ(skim.Document, expected) << GetParam().what << ", entry " << index;
+        EXPECT_EQ(skim.EntryCount, full.Entries.size()) << GetParam().what;
+    }
+}
+
 const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
 const std::string LongWord(600, 'w');
 
