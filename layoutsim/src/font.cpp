@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "host_geometry.h"
 #include "stb_truetype.h"
@@ -73,6 +74,17 @@ void Font::draw(Image &image, const std::string &text, int x, int y, const Ink &
                             g.coverage[static_cast<std::size_t>(row) * g.width + col]);
         x += g.advance;
     }
+}
+
+const Font &sharedFont(const std::string &path)
+{
+    static std::mutex mutex;
+    static auto *const fonts = new std::map<std::string, std::unique_ptr<const Font>>;
+    std::lock_guard lock(mutex);
+    std::unique_ptr<const Font> &font = (*fonts)[path];
+    if (!font)
+        font = std::make_unique<const Font>(path);
+    return *font;
 }
 
 }  // namespace layoutsim

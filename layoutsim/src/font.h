@@ -24,6 +24,9 @@ public:
     // Draws the text with its line box's top-left corner at (x, y).
     void draw(Image &image, const std::string &text, int x, int y, const Ink &ink) const;
 
+    Font(const Font &) = delete;
+    Font &operator=(const Font &) = delete;
+
 private:
     struct Glyph {
         int advance = 0;
@@ -38,6 +41,10 @@ private:
     int ascent_ = 0;
     mutable std::map<unsigned char, Glyph> glyphs_;
 };
+
+// The font read from the file, read once in a process and kept with the
+// glyphs it has rasterised: every host of a run of many draws with it.
+const Font &sharedFont(const std::string &path);
 
 }  // namespace layoutsim
 

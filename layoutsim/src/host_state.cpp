@@ -30,7 +30,7 @@ void setActiveHost(HostState *host)
 }
 
 HostState::HostState(HostOptions hostOptions)
-    : options(std::move(hostOptions)), font(fontPathOf(options)),
+    : options(std::move(hostOptions)), font(sharedFont(fontPathOf(options))),
       settingsDir(options.settingsDir), contentDir(options.contentDir)
 {
     productWord = productWordOf(options.hostVersion).value_or(PRODUCT_WORD(6, 5));

@@ -25,7 +25,7 @@ struct HostState {
 
     HostOptions options;
     uint32_t productWord = 0;
-    Font font;
+    const Font &font;
     Transcript transcript;
     UiThread ui;
 
