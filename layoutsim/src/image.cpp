@@ -55,9 +55,24 @@ void Image::pixel(int x, int y, const Ink &ink)
 
 void Image::fill(Rect area, const Ink &ink)
 {
-    for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x)
-            pixel(x, y, ink);
+    // Clipped once, then row by row: the same pixels as one pixel() each.
+    const Rect inside = intersection(area, clip_);
+    if (inside.w <= 0 || inside.h <= 0 || ink.kind == Ink::Kind::Nothing)
+        return;
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        uint8_t *p = &bytes_[(static_cast<std::size_t>(y) * width_ + inside.x) * 3];
+        for (uint8_t *end = p + static_cast<std::size_t>(inside.w) * 3; p != end; p += 3) {
+            if (ink.kind == Ink::Kind::Inverse) {
+                p[0] = static_cast<uint8_t>(255 - p[0]);
+                p[1] = static_cast<uint8_t>(255 - p[1]);
+                p[2] = static_cast<uint8_t>(255 - p[2]);
+            } else {
+                p[0] = ink.rgb.r;
+                p[1] = ink.rgb.g;
+                p[2] = ink.rgb.b;
+            }
+        }
+    }
 }
 
 void Image::line(int x, int y, int x2, int y2, const Ink &ink)

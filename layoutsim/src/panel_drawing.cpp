@@ -13,7 +13,17 @@ void HostState::redraw(HostPanel &panel)
     int left = visibleLeft(panel, font);
     int width = panelWidth(panel, font) - left;
     int height = panelHeight(panel, font) + kWindowEdge;
-    panel.picture = std::make_unique<Image>(width + 2 * kFrameWidth, kTitleHeight + height + kFrameWidth, Rgb{0, 0, 0});
+    const int pictureWidth = width + 2 * kFrameWidth;
+    const int pictureHeight = kTitleHeight + height + kFrameWidth;
+    // A picture of the same size is painted over rather than made anew: a
+    // large block fresh from the system for every drawing costs more than
+    // the drawing.
+    if (panel.picture && panel.picture->width() == pictureWidth && panel.picture->height() == pictureHeight) {
+        panel.picture->clearClip();
+        panel.picture->fill({0, 0, pictureWidth, pictureHeight}, Rgb{0, 0, 0});
+    } else {
+        panel.picture = std::make_unique<Image>(pictureWidth, pictureHeight, Rgb{0, 0, 0});
+    }
     panel.originX = kFrameWidth - left;
     panel.originY = kTitleHeight + kWindowEdge;
     panel.client = {kFrameWidth, kTitleHeight, width, height};
