@@ -139,6 +139,7 @@ void HOST_CALL setControl(ControlID id, int attribute, ValueRecord *value)
 {
     withAttribute(id, "set", attribute, value, [&](HostState &host, HostControl &control, ValueRecord &record,
                                                    const std::string &what) {
+        host.changed();
         if (std::optional<PointerSlot> slot = controlPointerSlot(control, attribute)) {
             storePointer(host, *slot, record.pointer.pointer, what);
             return;

@@ -61,6 +61,7 @@ ControlID HOST_CALL addControl(PanelID id, const char *type, ControlDesc *desc, 
 {
     ControlID added = nullptr;
     withPanel(id, "add control", [&](HostState *host, HostPanel *panel) {
+        host->changed();
         std::string typeName = type ? type : "";
         std::optional<ControlClass> kind = controlClassOf(typeName);
         if (!kind) {
@@ -97,6 +98,7 @@ ControlID HOST_CALL addControl(PanelID id, const char *type, ControlDesc *desc, 
 void HOST_CALL drawControl(ControlID id, int mode)
 {
     withControl(id, "draw control", [&](HostState *host, HostControl *control) {
+        host->changed();
         switch (mode) {
         case DRAW_ERASE:
             control->state = ControlState::Erased;

@@ -93,6 +93,7 @@ void HostState::openPanel(HostPanel &panel)
         panel.x = (options.screenWidth - panelWidth(panel, font)) / 2;
     if (!panel.y)
         panel.y = (options.screenHeight - panelHeight(panel, font)) / 2;
+    changed();
     panel.open = true;
     panel.openOrder = ++openCounter;
     transcript.add("panel open: " + panel.title);
@@ -113,6 +114,7 @@ void HostState::closePanel(HostPanel &panel)
 {
     if (!panel.open)
         return;
+    changed();
     bool wasTop = topPanel() == &panel;
     panel.open = false;
     panel.picture.reset();
@@ -170,11 +172,13 @@ void HostState::runModalLoop(HostPanel *panel)
 void HostState::redrawOpenPanels()
 {
     for (HostPanel *panel : openPanels())
-        redraw(*panel);
+        if (!panel->picture || panel->drawnAtChange != changes)
+            redraw(*panel);
 }
 
 void HostState::beginAction()
 {
+    changed();
     for (const auto &panel : panels)
         for (const auto &control : panel->controls)
             control->actionDrawing = {};

@@ -3,6 +3,7 @@
 #ifndef LAYOUTSIM_HOST_STATE_H
 #define LAYOUTSIM_HOST_STATE_H
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -44,6 +45,11 @@ struct HostState {
     // calls through a stale record reaches the host's checks.
     std::vector<std::unique_ptr<HostControl>> retiredControls;
     int openCounter = 0;
+    // Counts what may change a panel's picture: the plug-in's calls that make,
+    // set, open, close or wait (its own code ran before each), and the user's
+    // actions.  A panel drawn since the last change is not drawn again.
+    std::uint64_t changes = 0;
+    void changed() { ++changes; }
     // True while a user action's callbacks run: the canvases then also keep
     // what is drawn into them in their action records.
     bool actionRunning = false;

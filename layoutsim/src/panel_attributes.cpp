@@ -65,6 +65,7 @@ void HOST_CALL getPanel(PanelID id, int attribute, void *value)
 void HOST_CALL setPanel(PanelID id, int attribute, void *value)
 {
     withPanel(id, "panel set", [&](HostState *host, HostPanel *panel) {
+        host->changed();
         std::string what = attributeText(*host, *panel, "panel set", attribute);
         if (what.empty())
             return;

@@ -10,6 +10,8 @@ void HostState::redraw(HostPanel &panel)
 {
     if (panel.drawingNow || !panel.open)
         return;
+    // What the drawing's own callbacks change is drawn next time.
+    panel.drawnAtChange = changes;
     int left = visibleLeft(panel, font);
     int width = panelWidth(panel, font) - left;
     int height = panelHeight(panel, font) + kWindowEdge;

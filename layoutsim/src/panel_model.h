@@ -3,6 +3,7 @@
 #ifndef LAYOUTSIM_PANEL_MODEL_H
 #define LAYOUTSIM_PANEL_MODEL_H
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,7 @@ struct HostPanel {
     int originX = 0, originY = 0;  // where panel coordinate (0, 0) lies in the picture
     layoutsim::Rect client{};      // the client area in the picture
     bool drawingNow = false;
+    std::uint64_t drawnAtChange = 0;  // the host's change count its picture shows
 };
 
 #endif

@@ -79,6 +79,7 @@ int HOST_CALL handlePanel(PanelID id, int flags)
 {
     int open = 0;
     withPanel(id, "handle panel", [&](HostState *host, HostPanel *panel) {
+        host->changed();
         if (flags != PANEL_EVENTS_BLOCKING && flags != PANEL_EVENTS_ALL && flags != PANEL_EVENTS_UNTIL_CLOSED) {
             host->transcript.error(named("handle panel", *panel) + ": unknown flags " + std::to_string(flags));
             return;
