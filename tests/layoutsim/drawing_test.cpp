@@ -70,6 +70,23 @@ TEST_F(HostTest, ACanvasRecordHoldsItsLastDrawingAndDirectDrawsFollow)
     EXPECT_EQ(canvas->drawing.texts[0].text, "Dir \"C:\\x\" set");
 }
 
+int g_panelDrawings = 0;
+
+TEST_F(HostTest, APanelIsDrawnWhenItOpensAndAgainOnlyAfterAChange)
+{
+    start([](PluginSide &p) {
+        g_panelDrawings = 0;
+        PanelID panel = p.create("Counted");
+        p.addButton(panel, "Press");
+        p.panelSetPointer(panel, PAN_USER_DRAW, (void *)+[](PanelID, void *, int) { ++g_panelDrawings; });
+        p.panels->open(panel, PANEL_OPEN_BLOCKING);
+        return 0;
+    });
+    EXPECT_EQ(g_panelDrawings, 1) << "nothing changed between its opening and the wait for the user";
+    ASSERT_TRUE(host->click("Press"));
+    EXPECT_EQ(g_panelDrawings, 2) << "an action may change what the panel shows";
+}
+
 TEST_F(HostTest, AnActionRecordKeepsEveryDrawingOfTheLastActionInOrder)
 {
     start([](PluginSide &p) {
