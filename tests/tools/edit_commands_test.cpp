@@ -207,16 +207,16 @@ TEST_P(EditingUnreadableFiles, IsRefusedWithoutTouchingAnyFile)
         std::vector<std::string> arguments = {"--config", files.LocalPath()};
         arguments.insert(arguments.end(), edit.begin(), edit.end());
         const DirvaneRun run = RunDirvane(arguments);
-        EXPECT_EQ(run.Status, 1) << c.Why << ", " << edit.front();
-        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Status, 1) << c.Why << ", " << edit.front() << ": " << run.Err;
+        EXPECT_EQ(run.Out, "") << c.Why << ", " << edit.front();
         EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: " + concerned + ": " + c.Problem + "; nothing was changed"))
             << c.Why << ", " << edit.front();
     }
-    EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), local);
-    EXPECT_THAT(files.Settings.Entries(), ElementsAre("Dirvane.cfg")) << "no backup";
+    EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), local) << c.Why;
+    EXPECT_THAT(files.Settings.Entries(), ElementsAre("Dirvane.cfg")) << c.Why << ": no backup";
     if (!shared.empty()) {
-        EXPECT_EQ(files.Shared.Read("Team.cfg"), shared);
-        EXPECT_THAT(files.Shared.Entries(), ElementsAre("Team.cfg")) << "no backup";
+        EXPECT_EQ(files.Shared.Read("Team.cfg"), shared) << c.Why;
+        EXPECT_THAT(files.Shared.Entries(), ElementsAre("Team.cfg")) << c.Why << ": no backup";
     }
 }
 
