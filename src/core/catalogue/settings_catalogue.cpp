@@ -52,10 +52,7 @@ ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &files
             at -= chain.EntryCounts[file];
             continue;
         }
-        const std::vector<SettingsEntry> &kept = chain.Documents[file].Entries;
-        if (at < kept.size()) {
-            mark.Marked = kept[at];
-        } else if (const std::string *bytes = BytesRead(filesRead, chain.Paths[file])) {
+        if (const std::string *bytes = BytesRead(filesRead, chain.Paths[file])) {
             std::vector<SettingsEntry> entries = SkimSettingsDocument(*bytes, at).Document.Entries;
             if (!entries.empty())
                 mark.Marked = std::move(entries.front());
@@ -100,4 +97,10 @@ std::unique_ptr<ContentDirEntry> CatalogueEntryFrom(const SettingsEntry &entry)
     SetString(made->Path, entry.Path ? entry.Path->c_str() : nullptr);
     SetString(made->EnvVar, entry.EnvVar ? entry.EnvVar->c_str() : nullptr);
     return made;
+}
+
+SettingsEntry SettingsEntryFrom(const ContentDirEntry &entry)
+{
+    auto text = [](const OwnedText &owned) { return owned ? std::optional<std::string>(owned.get()) : std::nullopt; };
+    return {text(entry.Name), entry.Mode, text(entry.Path), text(entry.EnvVar)};
 }

@@ -26,8 +26,8 @@ SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents
 
 // What the catalogue of a chain holds for the quick switch: how many entries
 // CatalogueOfChain would give, and the one its quick-switch mark points at
-// (none when it points at none).  The chain may have counted its entries
-// only: the marked one is read again from the bytes recorded for its file.
+// (none when it points at none).  The marked entry is read again from the
+// bytes recorded for its file, so a chain that only counted its entries will do.
 struct ChainMark {
     std::size_t EntryCount = 0;
     std::optional<SettingsEntry> Marked;
@@ -45,5 +45,8 @@ void RemoveSettingsEntry(SettingsDocument &document, std::size_t index);
 
 // A catalogue entry with the entry's texts and mode; Exists not yet tested.
 std::unique_ptr<ContentDirEntry> CatalogueEntryFrom(const SettingsEntry &entry);
+
+// The settings file's entry of a catalogue entry: its texts and mode.
+SettingsEntry SettingsEntryFrom(const ContentDirEntry &entry);
 
 #endif

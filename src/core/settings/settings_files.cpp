@@ -10,6 +10,15 @@
 
 namespace {
 
+// The first of path.bak, path.1.bak, path.2.bak, ... that does not exist.
+std::string FreeBackupName(const std::string &path)
+{
+    std::string name = path + ".bak";
+    for (unsigned number = 1; PathExists(name.c_str()); ++number)
+        name = path + "." + std::to_string(number) + ".bak";
+    return name;
+}
+
 std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
 {
     if (!document.Failure)
@@ -70,7 +79,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             read.Document = ReadSettingsDocument(*bytes);
             read.EntryCount = read.Document.Entries.size();
         } else {
-            // Kept: the block at an index past any file's last, so none.
+            // Only counted: the one block kept is at an index past any file's last.
             read = SkimSettingsDocument(*bytes, std::numeric_limits<std::size_t>::max());
         }
         SettingsDocument &document = read.Document;
@@ -96,14 +105,6 @@ const std::string *BytesRead(const SettingsFilesRead &filesRead, const std::stri
 {
     const auto file = filesRead.find(UpperCase(path));
     return file != filesRead.end() && file->second.Bytes ? &*file->second.Bytes : nullptr;
-}
-
-std::string FreeBackupName(const std::string &path)
-{
-    std::string name = path + ".bak";
-    for (unsigned number = 1; PathExists(name.c_str()); ++number)
-        name = path + "." + std::to_string(number) + ".bak";
-    return name;
 }
 
 SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead)
@@ -140,6 +141,6 @@ SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, S
     if (!ReplaceFileContents(path.c_str(), bytes))
         return save;
     filesRead[key] = {std::string(bytes), false};
-    save.Saved = save.Written = true;
+    save.Saved = true;
     return save;
 }

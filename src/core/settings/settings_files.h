@@ -67,8 +67,7 @@ enum class SettingsBackupReason {
 
 // The outcome of a safe save.
 struct SettingsSave {
-    bool Saved = false;   // the file now holds the bytes
-    bool Written = false; // false when it held them already and was left alone
+    bool Saved = false; // the file now holds the bytes
     // The file on disk, kept under a free backup name before it was replaced.
     std::optional<std::string> BackupPath;
     SettingsBackupReason BackupReason = SettingsBackupReason::Unreadable;
@@ -80,8 +79,5 @@ struct SettingsSave {
 // the very bytes); a file that can be neither read nor kept is never
 // replaced.  On failure the file is as it was.
 SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead);
-
-// The first of path.bak, path.1.bak, path.2.bak, ... that does not exist.
-std::string FreeBackupName(const std::string &path);
 
 #endif

@@ -14,18 +14,18 @@ template <class Work>
 int RunActivation(int version, HostLookupFunc lookup, void *local, MainPanelUse use, Work work)
 {
     if (version != GENERIC_INTERFACE_VERSION)
-        return 1;
+        return ACTIVATE_BAD_VERSION;
     try {
         PluginState state(lookup, static_cast<LayoutGeneric *>(local), use);
         if (!state.HasHostServices()) {
             ShowError(state, "Dirvane Error:  Layout does not offer the services Dirvane needs");
-            return 0;
+            return ACTIVATE_OK;
         }
         if (BuildMainPanel(state))
             work(state);
     } catch (...) {
     }
-    return 0;
+    return ACTIVATE_OK;
 }
 
 } // namespace

@@ -88,12 +88,9 @@ SettingsDocument CatalogueDocument(PluginState &state)
     const std::string templatePath = GetControlText(state, state.Template);
     if (!templatePath.empty())
         document.CreateTemplate = templatePath;
-    auto text = [](const OwnedText &owned) { return owned ? std::optional<std::string>(owned.get()) : std::nullopt; };
     document.Entries.reserve(state.Entries.Count);
-    for (std::uint32_t i = 0; i < state.Entries.Count; ++i) {
-        const ContentDirEntry &entry = *state.Entries.At<ContentDirEntry>(i);
-        document.Entries.push_back({text(entry.Name), entry.Mode, text(entry.Path), text(entry.EnvVar)});
-    }
+    for (std::uint32_t i = 0; i < state.Entries.Count; ++i)
+        document.Entries.push_back(SettingsEntryFrom(*state.Entries.At<ContentDirEntry>(i)));
     return document;
 }
 

@@ -10,10 +10,10 @@ PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand, M
 {
     HostLookup = lookup;
     GenericCommand = genericCommand;
-    Messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, 0));
-    DirectoryInfo = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, 0));
-    PanelServices = static_cast<::PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
-    const auto productWord = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(lookup(HOST_PRODUCT_GLOBAL, 0)));
+    Messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, LOOKUP_TRANSIENT));
+    DirectoryInfo = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, LOOKUP_TRANSIENT));
+    PanelServices = static_cast<::PanelServices *>(lookup(HOST_PANELS_GLOBAL, LOOKUP_TRANSIENT));
+    const auto productWord = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(lookup(HOST_PRODUCT_GLOBAL, LOOKUP_TRANSIENT)));
     CheckMarkText = ChooseCheckMarkText(productWord);
     ActiveState = this;
     if (use == MainPanelUse::Shown)

@@ -1,0 +1,116 @@
+// Settings files on disk: the safe save's backups when a step fails or has
+// nothing to keep, and the quick-switch mark found in a chain of files that
+// only counted its entries.
+#include "core/catalogue/settings_catalogue.h"
+#include "core/settings/settings_files.h"
+#include "os/os_services.h"
+#include "support/scratch_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
+
+std::string EntryBlock(const std::string &name)
+{
+    return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path C:\\" + name + "\r\n}\r\n";
+}
+
+// Puts the injected fault back whatever the test's outcome.
+struct FailingReplacements {
+    explicit FailingReplacements(ReplaceFault fault) { InjectedReplaceFault = fault; }
+    ~FailingReplacements() { InjectedReplaceFault = ReplaceFault::None; }
+};
+
+TEST(SavingSettingsFiles, ABackupThatCannotBeWrittenLeavesTheFileAsItWas)
+{
+    const ScratchDir dir;
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", "not settings"));
+    SettingsFilesRead filesRead;
+    ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead);
+    const FailingReplacements failing(ReplaceFault::CreateTemporary);
+    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), Header, filesRead);
+    EXPECT_FALSE(save.Saved);
+    EXPECT_EQ(save.BackupPath, std::nullopt);
+    EXPECT_EQ(dir.Read("Dirvane.cfg"), "not settings");
+    EXPECT_THAT(dir.Entries(), ElementsAre("Dirvane.cfg"));
+}
+
+TEST(SavingSettingsFiles, KeepsNoBackupOfBytesAlreadyOnDiskOrWrittenByThisRun)
+{
+    const ScratchDir dir;
+    const std::string path = dir.Inside("Dirvane.cfg");
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", Header));
+    SettingsFilesRead filesRead;
+    // Never read, but it holds the very bytes: nothing to keep.
+    EXPECT_EQ(SaveSettingsFile(path, Header, filesRead).BackupPath, std::nullopt);
+    // What this run wrote is what it last read: a second save keeps nothing.
+    const std::string second = Header + EntryBlock("A");
+    const SettingsSave save = SaveSettingsFile(path, second, filesRead);
+    EXPECT_TRUE(save.Saved);
+    EXPECT_EQ(save.BackupPath, std::nullopt);
+    EXPECT_EQ(dir.Read("Dirvane.cfg"), second);
+    EXPECT_THAT(dir.Entries(), ElementsAre("Dirvane.cfg"));
+}
+
+struct MarkCase {
+    const char *What;
+    std::string Local;  // "<shared>" stands for the shared file's path
+    std::string Shared; // empty: no shared file
+    std::size_t EntryCount;
+    std::optional<std::string> MarkedName;
+};
+
+class ChainMarks : public ::testing::TestWithParam<MarkCase> {};
+
+// The chain read with its entries counted only gives the entry the full
+// catalogue gives at the mark.
+TEST_P(ChainMarks, AreTheEntriesTheWholeCatalogueHoldsAtTheMark)
+{
+    const MarkCase &c = GetParam();
+    const ScratchDir dir;
+    std::string local = c.Local;
+    if (const std::size_t at = local.find("<shared>"); at != std::string::npos)
+        local.replace(at, 8, dir.Inside("Team.cfg"));
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", local));
+    if (!c.Shared.empty()) {
+        ASSERT_TRUE(dir.Write("Team.cfg", c.Shared));
+    }
+    SettingsFilesRead filesRead;
+    const SettingsChain counted = ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead, ChainEntries::Counted);
+    const ChainMark mark = MarkOfChain(counted, filesRead);
+    EXPECT_EQ(mark.EntryCount, c.EntryCount) << c.What;
+    EXPECT_EQ(mark.Marked ? mark.Marked->Name : std::nullopt, c.MarkedName) << c.What;
+
+    const SettingsDocument whole = CatalogueOfChain(ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead).Documents);
+    EXPECT_EQ(whole.Entries.size(), c.EntryCount) << c.What;
+    if (mark.Marked) {
+        EXPECT_EQ(*mark.Marked, whole.Entries.at(static_cast<std::size_t>(*whole.QuickIndex))) << c.What;
+    }
+}
+
+const std::string ToShared = "RemotePath <shared>\r\nUseRemotePath\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChainMarks,
+    ::testing::Values(
+        MarkCase{"mark in the local file", Header + "SkiptoEntry 1\r\n" + EntryBlock("A") + EntryBlock("B"), "", 2, "B"},
+        MarkCase{"mark past the last entry", Header + "SkiptoEntry 2\r\n" + EntryBlock("A") + EntryBlock("B"), "", 2,
+                 std::nullopt},
+        MarkCase{"no mark", Header + EntryBlock("A"), "", 1, std::nullopt},
+        MarkCase{"local mark counting into the shared file",
+                 Header + "SkiptoEntry 3\r\n" + EntryBlock("A") + EntryBlock("B") + ToShared,
+                 Header + EntryBlock("C") + EntryBlock("D"), 4, "D"},
+        MarkCase{"the shared file's mark wins", Header + "SkiptoEntry 3\r\n" + EntryBlock("A") + ToShared,
+                 Header + "SkiptoEntry 0\r\n" + EntryBlock("C"), 2, "A"},
+        MarkCase{"a shared file cut by a read error keeps what came before",
+                 Header + "SkiptoEntry 1\r\n" + EntryBlock("A") + ToShared,
+                 Header + EntryBlock("C") + "Entry {\r\n  Mode x\r\n}\r\n" + EntryBlock("D"), 2, "C"}));
+
+} // namespace
