@@ -99,18 +99,18 @@ void RunManagerPanel(PluginState &state)
 
 void HOST_CALL ApplyConfigFrom(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    const bool local = GetControlInt(*state, state->ConfigFrom, CTL_VALUE) == 0;
-    DrawControl(*state, state->SharedConfigPath, local ? DRAW_GHOST : DRAW_RENDER);
+    WithActiveState([&](PluginState &state) {
+        const bool local = GetControlInt(state, state.ConfigFrom, CTL_VALUE) == 0;
+        DrawControl(state, state.SharedConfigPath, local ? DRAW_GHOST : DRAW_RENDER);
+    });
 }
 
 void HOST_CALL RestoreSharedConfigPath(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (state && Guarded(false, [&] { return GetControlText(*state, state->SharedConfigPath).empty(); }))
-        SetControlText(*state, state->SharedConfigPath, DefaultSharedSettingsName);
+    WithActiveState([](PluginState &state) {
+        if (GetControlText(state, state.SharedConfigPath).empty())
+            SetControlText(state, state.SharedConfigPath, DefaultSharedSettingsName);
+    });
 }
 
 void HOST_CALL ReloadSettings(ControlID, void *)

@@ -2,8 +2,12 @@
 
 #include "layout/host_interface.h"
 
+namespace {
+
 const char CheckMarkImage[] = "\003(i:MIMG_CHECKMARK)";
 const char CheckMarkWord[] = "Yes";
+
+} // namespace
 
 const char *ChooseCheckMarkText(std::uint32_t productWord)
 {

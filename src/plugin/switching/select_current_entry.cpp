@@ -7,16 +7,15 @@
 
 void HOST_CALL SelectCurrentEntry(ControlID, void *userData)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    const char *content = HostDirectory(*state, HOST_DIR_CONTENT);
-    state->CurrentIndex = content ? Guarded(-1, [&] { return FindEntryFor(state->Entries, content); }) : -1;
-    const ContentDirEntry *current = EntryAt(state->Entries, state->CurrentIndex);
-    SetControlText(*state, state->CurrentContent, current && current->Name ? current->Name.get() : "(none)");
-    if (userData == DisplayOnly)
-        return;
-    SetControlInt(*state, state->AvailableContentDirs, CTL_VALUE, state->CurrentIndex);
-    RefreshEntryControls(nullptr, nullptr);
-    DrawControl(*state, state->AvailableContentDirs, DRAW_REFRESH);
+    WithActiveState([&](PluginState &state) {
+        const char *content = HostDirectory(state, HOST_DIR_CONTENT);
+        state.CurrentIndex = content ? Guarded(-1, [&] { return FindEntryFor(state.Entries, content); }) : -1;
+        const ContentDirEntry *current = EntryAt(state.Entries, state.CurrentIndex);
+        SetControlText(state, state.CurrentContent, current && current->Name ? current->Name.get() : "(none)");
+        if (userData == DisplayOnly)
+            return;
+        SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, state.CurrentIndex);
+        RefreshEntryControls(nullptr, nullptr);
+        DrawControl(state, state.AvailableContentDirs, DRAW_REFRESH);
+    });
 }

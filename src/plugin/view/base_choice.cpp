@@ -4,9 +4,8 @@
 
 void HOST_CALL ApplyBaseChoice(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    const bool defaultBase = GetControlInt(*state, state->Base, CTL_VALUE) == BaseDefault;
-    DrawControl(*state, state->Template, defaultBase ? DRAW_GHOST : DRAW_RENDER);
+    WithActiveState([&](PluginState &state) {
+        const bool defaultBase = GetControlInt(state, state.Base, CTL_VALUE) == BaseDefault;
+        DrawControl(state, state.Template, defaultBase ? DRAW_GHOST : DRAW_RENDER);
+    });
 }

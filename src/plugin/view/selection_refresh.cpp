@@ -53,22 +53,26 @@ void DrawSelectionControls(PluginState &state, int mode)
 
 void HOST_CALL RefreshEntryControls(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    state->SelectedIndex = GetControlInt(*state, state->AvailableContentDirs, CTL_VALUE);
-    const ContentDirEntry *entry = EntryAt(state->Entries, state->SelectedIndex);
-    FillFromEntry(*state, entry);
-    const bool specificDir = !entry || entry->Mode == SpecificDir;
-    ShowModeFields(*state, specificDir);
+    WithActiveState([&](PluginState &state) {
+        state.SelectedIndex = GetControlInt(state, state.AvailableContentDirs, CTL_VALUE);
+        const ContentDirEntry *entry = EntryAt(state.Entries, state.SelectedIndex);
+        FillFromEntry(state, entry);
+        const bool specificDir = !entry || entry->Mode == SpecificDir;
+        ShowModeFields(state, specificDir);
 
-    if (GetControlInt(*state, state->ModifyDirs, CTL_VALUE) == 0)
-        return;
-    if (entry) {
-        DrawSelectionControls(*state, DRAW_RENDER);
-        DrawModeFields(*state, specificDir);
-    } else {
-        DrawSelectionControls(*state, DRAW_GHOST);
-        DrawControl(*state, state->EntryPathField, DRAW_GHOST);
-    }
+        if (GetControlInt(state, state.ModifyDirs, CTL_VALUE) == 0)
+            return;
+        if (entry) {
+            DrawSelectionControls(state, DRAW_RENDER);
+            DrawModeFields(state, specificDir);
+        } else {
+            DrawSelectionControls(state, DRAW_GHOST);
+            DrawControl(state, state.EntryPathField, DRAW_GHOST);
+        }
+    });
+}
+
+void RefreshList(PluginState &state)
+{
+    DrawControl(state, state.AvailableContentDirs, DRAW_REFRESH);
 }

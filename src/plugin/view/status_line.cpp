@@ -18,14 +18,15 @@ constexpr StatusLook FailureLook{FailureRed, COLOUR_TEXT_YELLOW};
 
 void HOST_CALL DrawStatus(ControlID canvas, void *, int)
 {
-    PluginState *state = ActiveState;
-    if (!state || !canvas || !Drawing(*state))
-        return;
-    const BarArea area = BarAreaOf(*state, canvas);
-    const char *text = state->StatusText ? state->StatusText.get() : "Welcome to Dirvane!";
-    const StatusLook &look = !state->StatusText ? IdleLook : state->StatusOk ? SuccessLook : FailureLook;
-    DrawBarBackground(*state, state->MainPanel, area, look.Bar);
-    DrawBarText(*state, state->MainPanel, area, text, look.TextColour);
+    WithActiveState([&](PluginState &state) {
+        if (!canvas || !Drawing(state))
+            return;
+        const BarArea area = BarAreaOf(state, canvas);
+        const char *text = state.StatusText ? state.StatusText.get() : "Welcome to Dirvane!";
+        const StatusLook &look = !state.StatusText ? IdleLook : state.StatusOk ? SuccessLook : FailureLook;
+        DrawBarBackground(state, state.MainPanel, area, look.Bar);
+        DrawBarText(state, state.MainPanel, area, text, look.TextColour);
+    });
 }
 
 void SetStatus(const char *text, bool ok)

@@ -100,33 +100,32 @@ void BuildCreatePanel(PluginState &state)
 
 void HOST_CALL OpenCreatePanel(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (!state || !state->CreatePanel)
-        return;
-    SetCreateStatus(nullptr, 0.0f);
-    state->PanelServices->open(state->CreatePanel, PANEL_OPEN_BLOCKING);
+    WithActiveState([](PluginState &state) {
+        if (!state.CreatePanel)
+            return;
+        SetCreateStatus(nullptr, 0.0f);
+        state.PanelServices->open(state.CreatePanel, PANEL_OPEN_BLOCKING);
+    });
 }
 
 void HOST_CALL CentreCreatePanel(PanelID, void *)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    const int width = GetPanelInt(*state, state->CreatePanel, PAN_W);
-    const int height = GetPanelInt(*state, state->CreatePanel, PAN_H);
-    const int mainX = GetPanelInt(*state, state->MainPanel, PAN_X);
-    const int mainY = GetPanelInt(*state, state->MainPanel, PAN_Y);
-    const int mainWidth = GetPanelInt(*state, state->MainPanel, PAN_W);
-    const int mainHeight = GetPanelInt(*state, state->MainPanel, PAN_H);
-    SetPanelInt(*state, state->CreatePanel, PAN_X, mainX + (mainWidth / 2 - width / 2));
-    SetPanelInt(*state, state->CreatePanel, PAN_Y, mainY + (mainHeight / 2 - height / 2));
+    WithActiveState([&](PluginState &state) {
+        const int width = GetPanelInt(state, state.CreatePanel, PAN_W);
+        const int height = GetPanelInt(state, state.CreatePanel, PAN_H);
+        const int mainX = GetPanelInt(state, state.MainPanel, PAN_X);
+        const int mainY = GetPanelInt(state, state.MainPanel, PAN_Y);
+        const int mainWidth = GetPanelInt(state, state.MainPanel, PAN_W);
+        const int mainHeight = GetPanelInt(state, state.MainPanel, PAN_H);
+        SetPanelInt(state, state.CreatePanel, PAN_X, mainX + (mainWidth / 2 - width / 2));
+        SetPanelInt(state, state.CreatePanel, PAN_Y, mainY + (mainHeight / 2 - height / 2));
+    });
 }
 
 void HOST_CALL DrawCreatePanel(PanelID, void *, int)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    const int y = GetControlInt(*state, state->Template, CTL_Y) + GetControlInt(*state, state->Template, CTL_H) + 3;
-    DrawDivider(state->CreatePanel, Drawing(*state), 0, y, GetPanelInt(*state, state->CreatePanel, PAN_W), 1);
+    WithActiveState([&](PluginState &state) {
+        const int y = GetControlInt(state, state.Template, CTL_Y) + GetControlInt(state, state.Template, CTL_H) + 3;
+        DrawDivider(state.CreatePanel, Drawing(state), 0, y, GetPanelInt(state, state.CreatePanel, PAN_W), 1);
+    });
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-void RefreshList(PluginState &state)
-{
-    DrawControl(state, state.AvailableContentDirs, DRAW_REFRESH);
-}
-
 // The text of an entry field.  A text longer than a settings file keeps
 // whole is cut to that length, and the field and the status line say so.
 std::string EntryText(PluginState &state, ControlID field)

@@ -10,11 +10,6 @@
 
 namespace {
 
-void RefreshList(PluginState &state)
-{
-    DrawControl(state, state.AvailableContentDirs, DRAW_REFRESH);
-}
-
 // Makes the entry at the index the selection, shows it, redraws the list.
 void Select(PluginState &state, std::int32_t index)
 {

@@ -13,13 +13,12 @@ void DividerUnder(PluginState &state, ControlID control)
 
 void HOST_CALL DrawMainPanel(PanelID, void *, int)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    DividerUnder(*state, state->CurrentContent);
-    if (GetControlInt(*state, state->ModifyDirs, CTL_VALUE) == 1) {
-        DividerUnder(*state, state->AvailableContentDirs);
-        DividerUnder(*state, state->EntryPathField);
-        DividerUnder(*state, state->ConfigFrom);
-    }
+    WithActiveState([&](PluginState &state) {
+        DividerUnder(state, state.CurrentContent);
+        if (GetControlInt(state, state.ModifyDirs, CTL_VALUE) == 1) {
+            DividerUnder(state, state.AvailableContentDirs);
+            DividerUnder(state, state.EntryPathField);
+            DividerUnder(state, state.ConfigFrom);
+        }
+    });
 }

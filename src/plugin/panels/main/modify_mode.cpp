@@ -85,13 +85,12 @@ void LayOutModifyMode(PluginState &s)
 
 void HOST_CALL ApplyModifyMode(ControlID, void *)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return;
-    if (GetControlInt(*state, state->ModifyDirs, CTL_VALUE) == 0)
-        LayOutNormalMode(*state);
-    else
-        LayOutModifyMode(*state);
-    RefreshEntryControls(nullptr, nullptr);
-    ApplyConfigFrom(nullptr, nullptr);
+    WithActiveState([&](PluginState &state) {
+        if (GetControlInt(state, state.ModifyDirs, CTL_VALUE) == 0)
+            LayOutNormalMode(state);
+        else
+            LayOutModifyMode(state);
+        RefreshEntryControls(nullptr, nullptr);
+        ApplyConfigFrom(nullptr, nullptr);
+    });
 }
