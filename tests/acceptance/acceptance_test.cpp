@@ -160,7 +160,7 @@ TEST_P(Acceptance, PrintsTheTranscriptAndLeavesTheFiles)
     std::vector<std::string> arguments = setup->Options;
     arguments.insert(arguments.end(), {DIRVANE_MODULE_PATH, setup->Server, "--script", run_.Inside("script.txt")});
     const LayoutsimRun run = RunLayoutsim(arguments);
-    ASSERT_TRUE(run.Started) << "cannot start " LAYOUTSIM_EXE;
+    ASSERT_TRUE(run.Started) << "cannot start " LAYOUTSIM_EXE "\n" << run.Errors;
 
     const std::string expected = ScenarioFile("expected.txt");
     EXPECT_EQ(expected, run.Transcript) << placeholders_.Legend() << run.Errors;

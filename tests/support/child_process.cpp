@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kStartAttempts = 8;
+
 // One argument as the C runtime's command-line reader takes it back.
 std::string Quoted(const std::string &argument)
 {
@@ -53,9 +55,19 @@ ChildRun RunChild(const std::string &program, const std::vector<std::string> &ar
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     ChildRun run;
-    run.Started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                 workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
-                                 &process) != 0;
+    // Starting a process can fail for a moment when the machine is short of
+    // processes or memory (many test programs run at once); a few tries, each
+    // after a longer wait, tell that from a program that cannot start.
+    std::string startErrors;
+    for (int attempt = 1; attempt <= kStartAttempts && !run.Started; ++attempt) {
+        run.Started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                     workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
+                                     &process) != 0;
+        if (!run.Started) {
+            startErrors += "CreateProcess failed with error " + std::to_string(GetLastError()) + "\n";
+            Sleep(static_cast<DWORD>(100 * attempt));
+        }
+    }
     if (run.Started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD status = 0;
@@ -67,6 +79,6 @@ ChildRun RunChild(const std::string &program, const std::vector<std::string> &ar
     CloseHandle(out);
     CloseHandle(err);
     run.Out = captures.Read("out.txt").value_or("");
-    run.Err = captures.Read("err.txt").value_or("");
+    run.Err = run.Started ? captures.Read("err.txt").value_or("") : startErrors;
     return run;
 }

@@ -9,7 +9,7 @@ struct ChildRun {
     bool Started = false;
     int Status = -1;
     std::string Out; // standard output, as printed
-    std::string Err; // standard error, as printed
+    std::string Err; // standard error, as printed; why it could not start when it did not
 };
 
 // Each argument goes to the program as it is (quoted for the command line);

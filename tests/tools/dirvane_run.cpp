@@ -29,7 +29,7 @@ DirvaneRun RunDirvane(const std::vector<std::string> &arguments, const std::stri
 {
     const ChildRun child = RunChild(DIRVANE_TOOL_PATH, arguments, workingDirectory);
     if (!child.Started)
-        ADD_FAILURE() << "cannot start " << DIRVANE_TOOL_PATH;
+        ADD_FAILURE() << "cannot start " << DIRVANE_TOOL_PATH << "\n" << child.Err;
     DirvaneRun run;
     run.Status = child.Status;
     run.Out = WithoutCarriageReturns(child.Out);
