@@ -1,13 +1,12 @@
 // The operating-system services on POSIX systems, for the native build that
 // runs the portable code under sanitizers and fuzzers.
-#include "os/os_services.h"
+#include "os/file_steps.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -44,15 +43,7 @@ bool WriteAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-std::string TemporaryNameFor(const char *path)
-{
-    static std::atomic<unsigned> counter{0};
-    return std::string(path) + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
-}
-
 } // namespace
-
-ReplaceFault InjectedReplaceFault = ReplaceFault::None;
 
 bool PathExists(const char *path)
 {
@@ -112,34 +103,31 @@ std::optional<std::string> ReadWholeFile(const char *path)
     return bytes;
 }
 
-bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt)
+unsigned long CurrentProcessId()
 {
-    ReplaceFault ignored = ReplaceFault::None;
-    ReplaceFault &step = failedAt ? *failedAt : ignored;
-    step = ReplaceFault::CreateTemporary;
-    if (!path || !*path)
-        return false;
-    const std::string temporary = TemporaryNameFor(path);
-    bool written = false;
-    {
-        const FileDescriptor file(InjectedReplaceFault == ReplaceFault::CreateTemporary
-                                      ? -1
-                                      : open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
-        if (file.Get() < 0)
-            return false;
-        step = ReplaceFault::Write;
-        written = InjectedReplaceFault != ReplaceFault::Write && WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0;
-    }
-    if (written) {
-        step = ReplaceFault::Replace;
-        struct stat status {};
-        const bool isDirectory = stat(path, &status) == 0 && S_ISDIR(status.st_mode);
-        if (InjectedReplaceFault != ReplaceFault::Replace && !isDirectory &&
-            std::rename(temporary.c_str(), path) == 0) {
-            step = ReplaceFault::None;
-            return true;
-        }
-    }
-    unlink(temporary.c_str());
-    return false;
+    return static_cast<unsigned long>(getpid());
+}
+
+ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes)
+{
+    const FileDescriptor file(InjectedReplaceFault == ReplaceFault::CreateTemporary
+                                  ? -1
+                                  : open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+    if (file.Get() < 0)
+        return ReplaceFault::CreateTemporary;
+    if (InjectedReplaceFault == ReplaceFault::Write || !WriteAll(file.Get(), bytes) || fsync(file.Get()) != 0)
+        return ReplaceFault::Write;
+    return ReplaceFault::None;
+}
+
+bool PutInPlace(const std::string &written, const char *target)
+{
+    struct stat status {};
+    const bool isDirectory = stat(target, &status) == 0 && S_ISDIR(status.st_mode);
+    return !isDirectory && std::rename(written.c_str(), target) == 0;
+}
+
+void RemoveFile(const std::string &path)
+{
+    unlink(path.c_str());
 }

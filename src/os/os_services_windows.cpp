@@ -1,11 +1,10 @@
 // The operating-system services on Windows.
-#include "os/os_services.h"
+#include "os/file_steps.h"
 
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 
 namespace {
@@ -43,14 +42,6 @@ bool WriteAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
-// A name beside the target that no other writer, in this process or another, uses.
-std::string TemporaryNameFor(const char *path)
-{
-    static std::atomic<unsigned> counter{0};
-    return std::string(path) + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) +
-           ".tmp";
-}
-
 // The path from its root: the system's replacement fails on a bare name,
 // whose folder it cannot see.  The path as given when it cannot be had.
 std::string FullPath(const char *path)
@@ -66,20 +57,7 @@ std::string FullPath(const char *path)
     return full;
 }
 
-// Replaces an existing target keeping its attributes and access rights, or
-// moves the file into a new place; either way in one step.
-bool PutInPlace(const char *temporary, const char *path)
-{
-    const DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return ReplaceFileA(FullPath(path).c_str(), FullPath(temporary).c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
-    return MoveFileExA(temporary, path, MOVEFILE_WRITE_THROUGH) != 0;
-}
-
 } // namespace
-
-ReplaceFault InjectedReplaceFault = ReplaceFault::None;
 
 bool PathExists(const char *path)
 {
@@ -174,33 +152,36 @@ std::optional<std::string> ReadWholeFile(const char *path)
     return bytes;
 }
 
-bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt)
+unsigned long CurrentProcessId()
 {
-    ReplaceFault ignored = ReplaceFault::None;
-    ReplaceFault &step = failedAt ? *failedAt : ignored;
-    step = ReplaceFault::CreateTemporary;
-    if (!path || !*path)
-        return false;
-    const std::string temporary = TemporaryNameFor(path);
-    bool written = false;
-    {
-        const FileHandle file(InjectedReplaceFault == ReplaceFault::CreateTemporary
-                                  ? INVALID_HANDLE_VALUE
-                                  : CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.Valid())
-            return false;
-        step = ReplaceFault::Write;
-        written = InjectedReplaceFault != ReplaceFault::Write && WriteAll(file.Get(), bytes) &&
-                  FlushFileBuffers(file.Get());
-    }
-    if (written) {
-        step = ReplaceFault::Replace;
-        if (InjectedReplaceFault != ReplaceFault::Replace && PutInPlace(temporary.c_str(), path)) {
-            step = ReplaceFault::None;
-            return true;
-        }
-    }
-    DeleteFileA(temporary.c_str());
-    return false;
+    return GetCurrentProcessId();
+}
+
+ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes)
+{
+    const FileHandle file(InjectedReplaceFault == ReplaceFault::CreateTemporary
+                              ? INVALID_HANDLE_VALUE
+                              : CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid())
+        return ReplaceFault::CreateTemporary;
+    if (InjectedReplaceFault == ReplaceFault::Write || !WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get()))
+        return ReplaceFault::Write;
+    return ReplaceFault::None;
+}
+
+// An existing target is replaced by the system's replacement, which keeps
+// its attributes and access rights; a new one is the written file moved.
+bool PutInPlace(const std::string &written, const char *target)
+{
+    const DWORD attributes = GetFileAttributesA(target);
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return ReplaceFileA(FullPath(target).c_str(), FullPath(written.c_str()).c_str(), nullptr,
+                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+    return MoveFileExA(written.c_str(), target, MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void RemoveFile(const std::string &path)
+{
+    DeleteFileA(path.c_str());
 }

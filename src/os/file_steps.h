@@ -1,0 +1,28 @@
+// The system's part of a safe replacement, for the one portable procedure
+// that strings the steps together.  Private to the operating-system layer.
+#ifndef DIRVANE_OS_FILE_STEPS_H
+#define DIRVANE_OS_FILE_STEPS_H
+
+#include "os/os_services.h"
+
+#include <string>
+#include <string_view>
+
+// The running process's number, which keeps its temporary names apart from
+// those of other processes writing beside the same target.
+unsigned long CurrentProcessId();
+
+// Creates the file, which must not exist yet, writes the bytes and flushes
+// them to the disk.  None when all went well, otherwise the step that failed
+// (CreateTemporary or Write); a file created before a failure stays for the
+// caller to remove.
+ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes);
+
+// Puts the written file in the target's place in one step: an existing target
+// keeps its attributes and access rights; a directory is never replaced.
+bool PutInPlace(const std::string &written, const char *target);
+
+// Removes a file; nothing happens when it is not there.
+void RemoveFile(const std::string &path);
+
+#endif
