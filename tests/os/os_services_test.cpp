@@ -2,6 +2,7 @@
 // fresh scratch directory under the Windows temp directory.
 #include "os/os_services.h"
 
+#include "support/failing_replacements.h"
 #include "support/scoped_variable.h"
 #include "support/scratch_dir.h"
 
@@ -103,10 +104,11 @@ TEST_F(OsFiles, AReplacementFailingAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryF
     const std::string path = scratch.Inside("Dirvane.cfg");
     ASSERT_TRUE(ReplaceFileContents(path.c_str(), "kept\r\n"));
     for (const ReplaceFault fault : {ReplaceFault::CreateTemporary, ReplaceFault::Write, ReplaceFault::Replace}) {
-        InjectedReplaceFault = fault;
-        EXPECT_FALSE(ReplaceFileContents(path.c_str(), "lost\r\n")) << static_cast<int>(fault);
-        EXPECT_FALSE(ReplaceFileContents(scratch.Inside("new.cfg").c_str(), "never\r\n"));
-        InjectedReplaceFault = ReplaceFault::None;
+        {
+            const FailingReplacements failing(fault);
+            EXPECT_FALSE(ReplaceFileContents(path.c_str(), "lost\r\n")) << static_cast<int>(fault);
+            EXPECT_FALSE(ReplaceFileContents(scratch.Inside("new.cfg").c_str(), "never\r\n"));
+        }
         EXPECT_EQ(Contents(path), "kept\r\n");
         EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg"));
     }

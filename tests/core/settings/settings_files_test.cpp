@@ -4,6 +4,7 @@
 #include "core/catalogue/settings_catalogue.h"
 #include "core/settings/settings_files.h"
 #include "os/os_services.h"
+#include "support/failing_replacements.h"
 #include "support/scratch_dir.h"
 
 #include <gmock/gmock.h>
@@ -21,12 +22,6 @@ std::string EntryBlock(const std::string &name)
 {
     return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path C:\\" + name + "\r\n}\r\n";
 }
-
-// Puts the injected fault back whatever the test's outcome.
-struct FailingReplacements {
-    explicit FailingReplacements(ReplaceFault fault) { InjectedReplaceFault = fault; }
-    ~FailingReplacements() { InjectedReplaceFault = ReplaceFault::None; }
-};
 
 TEST(SavingSettingsFiles, ABackupThatCannotBeWrittenLeavesTheFileAsItWas)
 {

@@ -5,6 +5,7 @@
 
 #include "core/template/dir_template.h"
 #include "os/os_services.h"
+#include "support/failing_replacements.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -70,15 +71,6 @@ TEST_F(CreationTest, SaveExampleWritesTheExampleThatThenWorksAsATemplate)
     EXPECT_EQ(Status().text, "Content Directory Creation Complete!");
 }
 
-// A save that fails at a step of the safe write, on purpose or for real.
-class FailingSave {
-public:
-    explicit FailingSave(ReplaceFault fault) { InjectedReplaceFault = fault; }
-    ~FailingSave() { InjectedReplaceFault = ReplaceFault::None; }
-    FailingSave(const FailingSave &) = delete;
-    FailingSave &operator=(const FailingSave &) = delete;
-};
-
 struct SaveFailureCase {
     const char *name;
     const char *file; // in the files' folder
@@ -94,7 +86,7 @@ TEST_P(FailedSave, IsReportedInRedAndInAMessage)
     const SaveFailureCase &c = GetParam();
     const std::string path = files.Inside(c.file);
     {
-        const FailingSave failing(c.injected);
+        const FailingReplacements failing(c.injected);
         ASSERT_TRUE(session.Host().type("Save Example", path));
     }
     EXPECT_THAT(Messages(), ElementsAre(std::string("message: ") + c.message + " | " + path));

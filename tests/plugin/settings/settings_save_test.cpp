@@ -2,6 +2,7 @@
 // never a cut file, never a file that could not be read or that a teammate
 // changed in the meantime.
 #include "support/dirvane_session.h"
+#include "support/failing_replacements.h"
 #include "support/layout_dirs.h"
 
 #include "os/os_services.h"
@@ -85,12 +86,6 @@ TEST_F(SavingSettings, SharedModeWritesTheSharedFileAndAFourLineRedirection)
                        "Entry {\r\n  Name Team\r\n  Mode 0\r\n  Path \\\\server\\jobs\\Team\r\n}\r\n");
 }
 
-// Makes every save fail at one step while it lives.
-struct FailingSaves {
-    explicit FailingSaves(ReplaceFault fault) { InjectedReplaceFault = fault; }
-    ~FailingSaves() { InjectedReplaceFault = ReplaceFault::None; }
-};
-
 TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)
 {
     const LayoutDirs dirs;
@@ -100,7 +95,7 @@ TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)
         run.Start();
         run.AddEntries({{"Lost", 0, "C:\\Lost"}});
         {
-            const FailingSaves failing(fault);
+            const FailingReplacements failing(fault);
             EXPECT_EQ(run.Finish(), 0);
         }
         EXPECT_EQ(dirs.Config(), EveryKindBytes) << static_cast<int>(fault);
