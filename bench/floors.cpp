@@ -33,11 +33,13 @@ double TimeManagerFloor(const std::string &configPath, std::size_t entries)
     const Stopwatch watch;
     const std::string bytes = ReadWholeFileOnce(configPath.c_str());
     SettingsScan scan(bytes);
+    // One reading of the environment for all the variable entries.
+    const EnvironmentValues environment = EnvironmentValues::Current();
     ScannedEntry entry;
     std::string directory;
     std::size_t existing = 0;
     while (scan.NextEntry(entry))
-        existing += EntryDirectoryExists(entry, directory) ? 1 : 0;
+        existing += EntryDirectoryExists(entry, directory, &environment) ? 1 : 0;
     const double milliseconds = watch.Milliseconds();
     if (existing != entries)
         throw std::runtime_error("bench: the manager floor found " + std::to_string(existing) + " of " +

@@ -15,9 +15,10 @@
 // `expected`.
 double TimeQuickFloor(const std::string &configPath, const LayoutGeneric &generic, const std::string &expected);
 
-// The manager's floor: the same read and scan, and one existence test of
-// every entry's directory.  Milliseconds; throws std::runtime_error unless
-// all `entries` directories were found.
+// The manager's floor: the same read and scan, one reading of the
+// environment for the variable entries, and one existence test of every
+// entry's directory.  Milliseconds; throws std::runtime_error unless all
+// `entries` directories were found.
 double TimeManagerFloor(const std::string &configPath, std::size_t entries);
 
 #endif

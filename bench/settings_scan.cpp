@@ -87,10 +87,15 @@ std::string ReadWholeFileOnce(const char *path)
     return bytes;
 }
 
-bool EntryDirectoryExists(const ScannedEntry &entry, std::string &directory)
+bool EntryDirectoryExists(const ScannedEntry &entry, std::string &directory, const EnvironmentValues *environment)
 {
     if (entry.Mode == 0) {
         directory.assign(entry.Path);
+    } else if (environment) {
+        const std::optional<std::string_view> value = environment->Find(std::string(entry.EnvVar).c_str());
+        if (!value)
+            return false;
+        directory.assign(*value);
     } else {
         char name[MAX_PATH] = {};
         char value[MAX_PATH] = {};

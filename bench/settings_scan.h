@@ -4,6 +4,8 @@
 #ifndef DIRVANE_BENCH_SETTINGS_SCAN_H
 #define DIRVANE_BENCH_SETTINGS_SCAN_H
 
+#include "core/environment/environment_values.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,8 +37,10 @@ private:
 // when the file cannot be read.
 std::string ReadWholeFileOnce(const char *path);
 
-// Resolves the entry (its path, or its variable's value) into `directory`
-// and tests the directory once with _access; false when it is missing.
-bool EntryDirectoryExists(const ScannedEntry &entry, std::string &directory);
+// Resolves the entry (its path, or its variable's value: looked up now, or
+// in the environment read before when one is given) into `directory` and
+// tests the directory once with _access; false when it is missing.
+bool EntryDirectoryExists(const ScannedEntry &entry, std::string &directory,
+                          const EnvironmentValues *environment = nullptr);
 
 #endif

@@ -1,5 +1,6 @@
 #include "core/catalogue/catalogue.h"
 
+#include "core/environment/environment_values.h"
 #include "os/os_services.h"
 
 #include <utility>
@@ -45,8 +46,9 @@ void EmptyCatalogue(PtrArray &entries)
 std::int32_t FindEntryFor(const PtrArray &entries, const char *directory)
 {
     const std::string wanted = UpperCase(directory ? directory : "");
+    const EnvironmentValues environment = EnvironmentValues::Current();
     for (std::uint32_t i = 0; i < entries.Count; ++i) {
-        const std::optional<std::string> path = ResolveEntryPath(*entries.At<ContentDirEntry>(i));
+        const std::optional<std::string> path = ResolveEntryPath(*entries.At<ContentDirEntry>(i), environment);
         if (path && UpperCase(*path) == wanted)
             return static_cast<std::int32_t>(i);
     }

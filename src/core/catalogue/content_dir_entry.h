@@ -23,11 +23,17 @@ struct ContentDirEntry {
     bool Exists = false;
 };
 
+class EnvironmentValues;
+
 // The directory the entry stands for, read now: its Path, or the current
 // value of its variable; none when that is missing.
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry);
 
+// The same, the variable's value taken from the environment as read before.
+std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const EnvironmentValues &environment);
+
 // Tests whether the entry's directory exists, records and returns the result.
 bool UpdateExists(ContentDirEntry &entry);
+bool UpdateExists(ContentDirEntry &entry, const EnvironmentValues &environment);
 
 #endif

@@ -1,5 +1,7 @@
 #include "core/catalogue/content_dir_entry.h"
 
+#include "core/environment/environment_values.h"
+
 #include "support/scoped_variable.h"
 #include "support/scratch_dir.h"
 
@@ -37,10 +39,15 @@ TEST(ResolveEntryPath, GivesThePathOrTheVariablesValueOrNone)
         {EnvVariable, "C:\\LW\\Content", nullptr, std::nullopt},
         {2, "C:\\LW\\Content", "DIRVANE_RESOLVE", "D:\\Shared\\Content"},
     };
+    // Looked up now, and from the environment as read once: the same answers.
+    const EnvironmentValues environment = EnvironmentValues::Current();
     for (const Case &c : cases) {
         const ContentDirEntry entry = Entry(c.mode, c.path, c.envVar);
         EXPECT_EQ(ResolveEntryPath(entry), c.expected)
             << "mode " << c.mode << " path " << (c.path ? c.path : "-") << " var " << (c.envVar ? c.envVar : "-");
+        EXPECT_EQ(ResolveEntryPath(entry, environment), c.expected)
+            << "read once: mode " << c.mode << " path " << (c.path ? c.path : "-") << " var "
+            << (c.envVar ? c.envVar : "-");
     }
 }
 
@@ -74,9 +81,13 @@ TEST(UpdateExists, RecordsWhetherTheResolvedDirectoryIsOnDisk)
         {Entry(EnvVariable, nullptr, "DIRVANE_EXISTS"), true},
         {Entry(EnvVariable, scratch.Path().c_str(), "DIRVANE_NOT_SET"), false},
     };
+    const EnvironmentValues environment = EnvironmentValues::Current();
     for (Case &c : cases) {
         c.entry.Exists = !c.exists;
         EXPECT_EQ(UpdateExists(c.entry), c.exists);
+        EXPECT_EQ(c.entry.Exists, c.exists);
+        c.entry.Exists = !c.exists;
+        EXPECT_EQ(UpdateExists(c.entry, environment), c.exists);
         EXPECT_EQ(c.entry.Exists, c.exists);
     }
 }
