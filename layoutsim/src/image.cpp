@@ -2,20 +2,71 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "stb_image_write.h"
 
 namespace layoutsim {
 
-Image::Image(int width, int height, Rgb fill)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), clip_{0, 0, width_, height_}
-{
-    bytes_.resize(static_cast<std::size_t>(width_) * height_ * 3);
-    for (std::size_t i = 0; i < bytes_.size(); i += 3) {
-        bytes_[i] = fill.r;
-        bytes_[i + 1] = fill.g;
-        bytes_[i + 2] = fill.b;
+namespace {
+
+// The bytes of pictures that have gone, kept for the next picture of the
+// same size: a panel's picture is a large block, and a large block fresh
+// from the system costs more than drawing the whole panel into it, for every
+// host a run makes.
+class SpareBlocks {
+public:
+    std::unique_ptr<uint8_t[]> take(std::size_t size)
+    {
+        std::lock_guard lock(mutex_);
+        for (auto spare = spares_.begin(); spare != spares_.end(); ++spare)
+            if (spare->first == size) {
+                std::unique_ptr<uint8_t[]> bytes = std::move(spare->second);
+                spares_.erase(spare);
+                return bytes;
+            }
+        return std::make_unique_for_overwrite<uint8_t[]>(size);
     }
+
+    void keep(std::size_t size, std::unique_ptr<uint8_t[]> bytes)
+    {
+        std::lock_guard lock(mutex_);
+        if (spares_.size() == kMostKept)
+            spares_.erase(spares_.begin());
+        spares_.emplace_back(size, std::move(bytes));
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 8;
+    std::mutex mutex_;
+    std::vector<std::pair<std::size_t, std::unique_ptr<uint8_t[]>>> spares_;
+};
+
+SpareBlocks &spareBlocks()
+{
+    static auto *const blocks = new SpareBlocks;
+    return *blocks;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Rgb fill)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), clip_{0, 0, width_, height_},
+      bytes_(spareBlocks().take(size()))
+{
+    this->fill(clip_, fill);
+}
+
+Image::~Image()
+{
+    spareBlocks().keep(size(), std::move(bytes_));
+}
+
+std::size_t Image::size() const
+{
+    return static_cast<std::size_t>(width_) * height_ * 3;
 }
 
 Rgb Image::at(int x, int y) const
@@ -113,7 +164,7 @@ void Image::blend(int x, int y, const Ink &ink, int coverage)
 
 bool Image::savePng(const std::string &path) const
 {
-    return stbi_write_png(path.c_str(), width_, height_, 3, bytes_.data(), width_ * 3) != 0;
+    return stbi_write_png(path.c_str(), width_, height_, 3, bytes_.get(), width_ * 3) != 0;
 }
 
 }  // namespace layoutsim

@@ -3,8 +3,8 @@
 #define LAYOUTSIM_IMAGE_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace layoutsim {
 
@@ -32,6 +32,9 @@ Rect intersection(Rect a, Rect b);
 class Image {
 public:
     Image(int width, int height, Rgb fill);
+    ~Image();
+    Image(const Image &) = delete;
+    Image &operator=(const Image &) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -52,10 +55,11 @@ public:
 
 private:
     bool inside(int x, int y) const;
+    std::size_t size() const; // of the bytes
 
     int width_, height_;
     Rect clip_;
-    std::vector<uint8_t> bytes_;
+    std::unique_ptr<uint8_t[]> bytes_; // rows of red, green and blue bytes
 };
 
 }  // namespace layoutsim
