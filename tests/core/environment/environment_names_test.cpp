@@ -1,5 +1,6 @@
 #include "core/environment/environment_names.h"
 
+#include "core/environment/environment_block.h"
 #include "support/scoped_variable.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace {
-
-// An environment block from its strings: each ends in a null, the block in another.
-std::string Block(const std::vector<std::string> &strings)
-{
-    std::string block;
-    for (const std::string &s : strings)
-        block += s + '\0';
-    return block + '\0';
-}
 
 std::vector<std::string> Names(const PtrArray &names)
 {

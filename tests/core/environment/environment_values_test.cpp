@@ -1,6 +1,7 @@
 #include "core/environment/environment_values.h"
 
 #include "os/os_services.h"
+#include "core/environment/environment_block.h"
 #include "support/scoped_variable.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string Block(const std::vector<std::string> &strings)
-{
-    std::string block;
-    for (const std::string &s : strings)
-        block += s + '\0';
-    return block + '\0';
-}
 
 TEST(EnvironmentValues, AgreeWithTheSystemsLookUpForEveryNameItHolds)
 {
