@@ -1,5 +1,6 @@
 // The settings reader on any bytes: it must never crash, overflow or hang,
-// skimming for one entry must read what the full reading reads, and
+// skimming for one entry must read what the full reading reads, an entry
+// read again from where its reading began must be the same, and
 // whatever it reads to the end must write and read back the same.
 #include "core/settings/settings_document.h"
 
@@ -13,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t count = read.Entries.size();
     for (const std::size_t index : {std::size_t{0}, count / 2, count}) {
         SettingsDocumentSkim skim = SkimSettingsDocument(bytes, index);
-        if (skim.EntryCount != count || skim.Document.Entries.size() != (index < count ? 1u : 0u) ||
-            (index < count && !(skim.Document.Entries.front() == read.Entries[index])))
+        if (skim.EntryStarts.size() != count || skim.Document.Entries.size() != (index < count ? 1u : 0u) ||
+            (index < count && !(skim.Document.Entries.front() == read.Entries[index])) ||
+            (index < count && !(ReadSettingsEntryAt(bytes, skim.EntryStarts[index]) == read.Entries[index])))
             std::abort();
         skim.Document.Entries = read.Entries;
         if (!(skim.Document == read))

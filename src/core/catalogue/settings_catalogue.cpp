@@ -52,11 +52,12 @@ ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &files
             at -= chain.EntryCounts[file];
             continue;
         }
-        if (const std::string *bytes = BytesRead(filesRead, chain.Paths[file])) {
-            std::vector<SettingsEntry> entries = SkimSettingsDocument(*bytes, at).Document.Entries;
-            if (!entries.empty())
-                mark.Marked = std::move(entries.front());
-        }
+        const std::vector<SettingsEntry> &kept = chain.Documents[file].Entries;
+        const std::vector<std::size_t> &starts = chain.EntryStarts[file];
+        if (at < kept.size())
+            mark.Marked = kept[at];
+        else if (const std::string *bytes = BytesRead(filesRead, chain.Paths[file]); bytes && at < starts.size())
+            mark.Marked = ReadSettingsEntryAt(*bytes, starts[at]);
         break;
     }
     return mark;

@@ -26,8 +26,8 @@ SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents
 
 // What the catalogue of a chain holds for the quick switch: how many entries
 // CatalogueOfChain would give, and the one its quick-switch mark points at
-// (none when it points at none).  The marked entry is read again from the
-// bytes recorded for its file, so a chain that only counted its entries will do.
+// (none when it points at none).  In a chain that only counted its entries,
+// the marked entry is read again, alone, from the bytes recorded for its file.
 struct ChainMark {
     std::size_t EntryCount = 0;
     std::optional<SettingsEntry> Marked;

@@ -4,6 +4,7 @@
 #include "core/text/white_space.h"
 #include "core/text/word_cursor.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -16,7 +17,9 @@ enum class NumberRead { Read, EndOfFile, Failed };
 // belongs to the line end.
 class SettingsInput : public WordCursor {
 public:
-    explicit SettingsInput(std::string_view bytes) : WordCursor(bytes) {}
+    explicit SettingsInput(std::string_view bytes, std::size_t start = 0) : WordCursor(bytes) { Position = start; }
+
+    std::size_t At() const { return Position; }
 
     // The next word, or none at the end of the file.  A word longer than the
     // word buffer comes back as an empty view, which matches no key.
@@ -202,11 +205,12 @@ void WriteKeyLine(std::string &out, std::string_view key, std::string_view value
 namespace {
 
 // Reads the document, keeping every entry block, or only the one at the
-// index; entryCount receives how many blocks were read.
-SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t> keptIndex, std::size_t &entryCount)
+// index; entryStarts receives where the reading of each block read began.
+SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t> keptIndex,
+                              std::vector<std::size_t> &entryStarts)
 {
     SettingsDocument document;
-    entryCount = 0;
+    entryStarts.clear();
     SettingsInput input(bytes);
     const std::optional<std::string_view> magic = input.NextWord();
     if (!magic || !EqualIgnoringCase(*magic, SettingsMagicWord)) {
@@ -220,8 +224,10 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
     }
     // Entry blocks make up a large file: room for them all at once spares the
     // list its growing copies.
+    const std::size_t blocks = Occurrences(bytes, "Entry {");
     if (!keptIndex)
-        document.Entries.reserve(Occurrences(bytes, "Entry {"));
+        document.Entries.reserve(blocks);
+    entryStarts.reserve(blocks);
 
     bool readFailed = false;
     while (!readFailed) {
@@ -234,10 +240,11 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
             document.UseRemotePath = true;
             break;
         } else if (EqualIgnoringCase(*word, "Entry")) {
-            const bool keep = !keptIndex || *keptIndex == entryCount;
+            const bool keep = !keptIndex || *keptIndex == entryStarts.size();
+            const std::size_t start = input.At();
             SettingsEntry entry;
             if (ReadEntryBlock(input, keep ? &entry : nullptr)) {
-                ++entryCount;
+                entryStarts.push_back(start);
                 if (keep)
                     document.Entries.push_back(std::move(entry));
             } else {
@@ -260,15 +267,23 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
 
 SettingsDocument ReadSettingsDocument(std::string_view bytes)
 {
-    std::size_t entryCount = 0;
-    return ReadDocument(bytes, std::nullopt, entryCount);
+    std::vector<std::size_t> entryStarts;
+    return ReadDocument(bytes, std::nullopt, entryStarts);
 }
 
 SettingsDocumentSkim SkimSettingsDocument(std::string_view bytes, std::size_t keptIndex)
 {
     SettingsDocumentSkim skim;
-    skim.Document = ReadDocument(bytes, keptIndex, skim.EntryCount);
+    skim.Document = ReadDocument(bytes, keptIndex, skim.EntryStarts);
     return skim;
+}
+
+SettingsEntry ReadSettingsEntryAt(std::string_view bytes, std::size_t start)
+{
+    SettingsInput input(bytes, std::min(start, bytes.size()));
+    SettingsEntry entry;
+    ReadEntryBlock(input, &entry);
+    return entry;
 }
 
 std::string WriteSettingsDocument(const SettingsDocument &document)

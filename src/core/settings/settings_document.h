@@ -65,13 +65,17 @@ SettingsDocument ReadSettingsDocument(std::string_view bytes);
 // A reading that keeps one entry block: every block is read and checked as
 // ReadSettingsDocument reads it, with the same outcome, but Entries holds
 // only the block at keptIndex (none when there are fewer blocks), and
-// EntryCount says how many blocks were read.  A large catalogue is read
-// this way without making a text of every entry.
+// EntryStarts says where in the bytes the reading of each block read began.
+// A large catalogue is read this way without making a text of every entry.
 struct SettingsDocumentSkim {
     SettingsDocument Document;
-    std::size_t EntryCount = 0;
+    std::vector<std::size_t> EntryStarts;
 };
 SettingsDocumentSkim SkimSettingsDocument(std::string_view bytes, std::size_t keptIndex);
+
+// The entry block whose reading begins at the start (one of a skim's
+// EntryStarts), read again alone, as the whole reading read it.
+SettingsEntry ReadSettingsEntryAt(std::string_view bytes, std::size_t start);
 
 // The bytes of the document, every line ended with CR LF: the magic line and
 // an empty line, then each value the document holds in the order of the

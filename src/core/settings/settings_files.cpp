@@ -77,11 +77,11 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
         SettingsDocumentSkim read;
         if (entries == ChainEntries::Kept) {
             read.Document = ReadSettingsDocument(*bytes);
-            read.EntryCount = read.Document.Entries.size();
         } else {
             // Only counted: the one block kept is at an index past any file's last.
             read = SkimSettingsDocument(*bytes, std::numeric_limits<std::size_t>::max());
         }
+        const std::size_t count = entries == ChainEntries::Kept ? read.Document.Entries.size() : read.EntryStarts.size();
         SettingsDocument &document = read.Document;
         filesRead[key] = {std::move(bytes), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
@@ -93,7 +93,8 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             sharedPath = *document.RemotePath;
         chain.Documents.push_back(std::move(document));
         chain.Paths.push_back(next);
-        chain.EntryCounts.push_back(read.EntryCount);
+        chain.EntryCounts.push_back(count);
+        chain.EntryStarts.push_back(std::move(read.EntryStarts));
         if (!follow)
             return chain;
         reading.push_back(key);

@@ -37,9 +37,12 @@ struct SettingsChain {
     // Each file read past its header, the last one possibly only in part
     // (ReadError): the values it held up to the failure.
     std::vector<SettingsDocument> Documents;
-    // For each document, its file's path and how many entry blocks it held.
+    // For each document, its file's path and how many entry blocks it held;
+    // when the blocks were only counted, where each one's reading began in
+    // the bytes recorded for the file.
     std::vector<std::string> Paths;
     std::vector<std::size_t> EntryCounts;
+    std::vector<std::vector<std::size_t>> EntryStarts;
     std::optional<SettingsFileProblem> Problem;
     // The file the problem concerns; without a problem, the last file read,
     // the one that holds the catalogue.

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/settings_catalogue.h"
+#include "core/environment/environment_values.h"
 #include "core/settings/settings_files.h"
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
@@ -45,15 +46,15 @@ void EmptyForLoad(PluginState &state)
     SetControlInt(state, state.ConfigFrom, CTL_VALUE, 0);
 }
 
-std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read)
+std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read, const EnvironmentValues &environment)
 {
     std::unique_ptr<ContentDirEntry> entry = CatalogueEntryFrom(read);
-    UpdateExists(*entry);
+    UpdateExists(*entry, environment);
     return entry;
 }
 
 // Puts the values one file held into the catalogue and the controls.
-void Apply(PluginState &state, const SettingsDocument &document)
+void Apply(PluginState &state, const SettingsDocument &document, const EnvironmentValues &environment)
 {
     if (document.RemotePath)
         SetControlText(state, state.SharedConfigPath, document.RemotePath->c_str());
@@ -64,7 +65,7 @@ void Apply(PluginState &state, const SettingsDocument &document)
     if (document.CreateTemplate)
         SetControlText(state, state.Template, document.CreateTemplate->c_str());
     for (const SettingsEntry &entry : document.Entries)
-        AppendEntry(state.Entries, EntryFrom(entry));
+        AppendEntry(state.Entries, EntryFrom(entry, environment));
     if (document.UseRemotePath)
         SetControlInt(state, state.ConfigFrom, CTL_VALUE, 1);
 }
@@ -142,8 +143,10 @@ bool LoadSettings(const char *path, bool nested)
     const SettingsChain chain = ReadChain(*state, path);
     if (!chain.Documents.empty() && !nested)
         EmptyForLoad(*state);
+    // One reading of the environment serves every variable entry of the load.
+    const EnvironmentValues environment = EnvironmentValues::Current();
     for (const SettingsDocument &document : chain.Documents)
-        Apply(*state, document);
+        Apply(*state, document, environment);
     if (chain.Problem) {
         ReportProblem(*state, chain);
         return false;

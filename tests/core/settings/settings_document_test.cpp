@@ -96,7 +96,8 @@ TEST_P(SettingsReaderCases, ReadsTheFileAsTheReaderRulesSay)
 }
 
 // Skimming for one entry reads the same file, failure included, and keeps
-// that entry alone, at every index and past the last.
+// that entry alone, at every index and past the last; every entry read
+// again from where its reading began is the one the whole reading gave.
 TEST_P(SettingsReaderCases, SkimmingKeepsOnlyTheEntryAtTheIndex)
 {
     const SettingsDocument &full = GetParam().expected;
@@ -107,7 +108,10 @@ TEST_P(SettingsReaderCases, SkimmingKeepsOnlyTheEntryAtTheIndex)
             expected.Entries.push_back(full.Entries[index]);
         const SettingsDocumentSkim skim = SkimSettingsDocument(GetParam().bytes, index);
         EXPECT_EQ(skim.Document, expected) << GetParam().what << ", entry " << index;
-        EXPECT_EQ(skim.EntryCount, full.Entries.size()) << GetParam().what;
+        ASSERT_EQ(skim.EntryStarts.size(), full.Entries.size()) << GetParam().what;
+        for (std::size_t i = 0; i < full.Entries.size(); ++i)
+            EXPECT_EQ(ReadSettingsEntryAt(GetParam().bytes, skim.EntryStarts[i]), full.Entries[i])
+                << GetParam().what << ", entry " << i << " read again";
     }
 }
 
