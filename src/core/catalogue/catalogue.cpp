@@ -45,6 +45,8 @@ void EmptyCatalogue(PtrArray &entries)
 
 std::int32_t FindEntryFor(const PtrArray &entries, const char *directory)
 {
+    if (entries.Count == 0)
+        return -1;
     const std::string wanted = UpperCase(directory ? directory : "");
     const EnvironmentValues environment = EnvironmentValues::Current();
     for (std::uint32_t i = 0; i < entries.Count; ++i) {
