@@ -43,7 +43,7 @@ void EmptyForLoad(PluginState &state)
     EmptyCatalogue(state.Entries);
     state.Entries.Reset(PtrArray::InitialCapacity);
     SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, -1);
-    SetControlInt(state, state.ConfigFrom, CTL_VALUE, 0);
+    SetControlInt(state, state.ConfigFrom, CTL_VALUE, LocalSettingsChoice);
 }
 
 std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read, const EnvironmentValues &environment)
@@ -67,7 +67,7 @@ void Apply(PluginState &state, const SettingsDocument &document, const Environme
     for (const SettingsEntry &entry : document.Entries)
         AppendEntry(state.Entries, EntryFrom(entry, environment));
     if (document.UseRemotePath)
-        SetControlInt(state, state.ConfigFrom, CTL_VALUE, 1);
+        SetControlInt(state, state.ConfigFrom, CTL_VALUE, SharedSettingsChoice);
 }
 
 // After a complete load: the panels show what was read.

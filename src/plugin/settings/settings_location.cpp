@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int SharedSettings = 1;
-
 void ReportNoSettingsPath(const PluginState &state)
 {
     ShowError(state, "Dirvane Error:  Settings path invalid; unable to load config",
@@ -18,7 +16,7 @@ void ReportNoSettingsPath(const PluginState &state)
 
 bool SharedMode(const PluginState &state)
 {
-    return GetControlInt(state, state.ConfigFrom, CTL_VALUE) == SharedSettings;
+    return GetControlInt(state, state.ConfigFrom, CTL_VALUE) == SharedSettingsChoice;
 }
 
 void SaveAfterClose(PluginState &state, const std::string &localPath)
@@ -35,7 +33,7 @@ void Reload(PluginState &state)
 {
     const int configFrom = GetControlInt(state, state.ConfigFrom, CTL_VALUE);
     std::optional<std::string> path;
-    if (configFrom == SharedSettings) {
+    if (configFrom == SharedSettingsChoice) {
         path = GetControlText(state, state.SharedConfigPath);
     } else {
         path = LocalSettingsPath(state);
@@ -100,7 +98,7 @@ void RunManagerPanel(PluginState &state)
 void HOST_CALL ApplyConfigFrom(ControlID, void *)
 {
     WithActiveState([&](PluginState &state) {
-        const bool local = GetControlInt(state, state.ConfigFrom, CTL_VALUE) == 0;
+        const bool local = GetControlInt(state, state.ConfigFrom, CTL_VALUE) == LocalSettingsChoice;
         DrawControl(state, state.SharedConfigPath, local ? DRAW_GHOST : DRAW_RENDER);
     });
 }

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+// The "Config From" popup's choices: where the catalogue is read and saved.
+enum ConfigFromChoice : int { LocalSettingsChoice = 0, SharedSettingsChoice = 1 };
+
 // The local settings file in Layout's settings directory; none when the host
 // names no such directory, or when the path would not fit a path buffer.
 std::optional<std::string> LocalSettingsPath(const PluginState &state);

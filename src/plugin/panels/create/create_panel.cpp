@@ -125,7 +125,6 @@ void HOST_CALL CentreCreatePanel(PanelID, void *)
 void HOST_CALL DrawCreatePanel(PanelID, void *, int)
 {
     WithActiveState([&](PluginState &state) {
-        const int y = GetControlInt(state, state.Template, CTL_Y) + GetControlInt(state, state.Template, CTL_H) + 3;
-        DrawDivider(state.CreatePanel, Drawing(state), 0, y, GetPanelInt(state, state.CreatePanel, PAN_W), 1);
+        DrawDividerUnder(state, state.CreatePanel, state.Template);
     });
 }
