@@ -42,12 +42,12 @@ CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
                                            (use == CatalogueUse::Edit ? "; nothing was changed" : ""));
     }
     file.HolderPath = chain.ProblemPath;
-    file.Catalogue = CatalogueOfChain(chain.Documents);
+    file.Catalogue = CatalogueOfChain(chain.Files);
     if (!creating) {
-        file.Holder = std::move(chain.Documents.back());
-        chain.Documents.pop_back();
+        file.Holder = std::move(chain.Files.back().Document);
+        chain.Files.pop_back();
     }
-    const SettingsDocument before = CatalogueOfChain(chain.Documents);
+    const SettingsDocument before = CatalogueOfChain(chain.Files);
     file.EntriesBefore = before.Entries.size();
     file.MarkBefore = before.QuickIndex;
     return file;

@@ -24,10 +24,11 @@ std::optional<std::size_t> IndexReference(std::string_view reference)
 
 } // namespace
 
-SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents)
+SettingsDocument CatalogueOfChain(const std::vector<SettingsChainFile> &files)
 {
     SettingsDocument catalogue;
-    for (const SettingsDocument &document : documents) {
+    for (const SettingsChainFile &file : files) {
+        const SettingsDocument &document = file.Document;
         if (document.QuickIndex)
             catalogue.QuickIndex = document.QuickIndex;
         catalogue.Entries.insert(catalogue.Entries.end(), document.Entries.begin(), document.Entries.end());
@@ -39,25 +40,24 @@ ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &files
 {
     ChainMark mark;
     std::optional<std::int32_t> index;
-    for (std::size_t file = 0; file < chain.Documents.size(); ++file) {
-        if (chain.Documents[file].QuickIndex)
-            index = chain.Documents[file].QuickIndex;
-        mark.EntryCount += chain.EntryCounts[file];
+    for (const SettingsChainFile &file : chain.Files) {
+        if (file.Document.QuickIndex)
+            index = file.Document.QuickIndex;
+        mark.EntryCount += file.EntryCount;
     }
     if (!index || *index < 0)
         return mark;
     auto at = static_cast<std::size_t>(*index);
-    for (std::size_t file = 0; file < chain.Documents.size(); ++file) {
-        if (at >= chain.EntryCounts[file]) {
-            at -= chain.EntryCounts[file];
+    for (const SettingsChainFile &file : chain.Files) {
+        if (at >= file.EntryCount) {
+            at -= file.EntryCount;
             continue;
         }
-        const std::vector<SettingsEntry> &kept = chain.Documents[file].Entries;
-        const std::vector<std::size_t> &starts = chain.EntryStarts[file];
+        const std::vector<SettingsEntry> &kept = file.Document.Entries;
         if (at < kept.size())
             mark.Marked = kept[at];
-        else if (const std::string *bytes = BytesRead(filesRead, chain.Paths[file]); bytes && at < starts.size())
-            mark.Marked = ReadSettingsEntryAt(*bytes, starts[at]);
+        else if (const std::string *bytes = BytesRead(filesRead, file.Path); bytes && at < file.EntryStarts.size())
+            mark.Marked = ReadSettingsEntryAt(*bytes, file.EntryStarts[at]);
         break;
     }
     return mark;

@@ -19,10 +19,10 @@
 // buffer holds the blank after the key as well.
 inline constexpr std::size_t EntryTextLimit = SettingsLineLimit - 1;
 
-// The catalogue that reading the documents in order leaves: every entry of
+// The catalogue that reading the files in order leaves: every entry of
 // each, in order, and the last quick-switch mark read.  Only Entries and
 // QuickIndex are set.
-SettingsDocument CatalogueOfChain(const std::vector<SettingsDocument> &documents);
+SettingsDocument CatalogueOfChain(const std::vector<SettingsChainFile> &files);
 
 // What the catalogue of a chain holds for the quick switch: how many entries
 // CatalogueOfChain would give, and the one its quick-switch mark points at

@@ -82,7 +82,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             read = SkimSettingsDocument(*bytes, std::numeric_limits<std::size_t>::max());
         }
         const std::size_t count = entries == ChainEntries::Kept ? read.Document.Entries.size() : read.EntryStarts.size();
-        SettingsDocument &document = read.Document;
+        const SettingsDocument &document = read.Document;
         filesRead[key] = {std::move(bytes), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
         if (chain.Problem == SettingsFileProblem::NotASettingsFile ||
@@ -91,10 +91,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
         const bool follow = !chain.Problem && document.UseRemotePath;
         if (document.RemotePath)
             sharedPath = *document.RemotePath;
-        chain.Documents.push_back(std::move(document));
-        chain.Paths.push_back(next);
-        chain.EntryCounts.push_back(count);
-        chain.EntryStarts.push_back(std::move(read.EntryStarts));
+        chain.Files.push_back({std::move(read.Document), next, count, std::move(read.EntryStarts)});
         if (!follow)
             return chain;
         reading.push_back(key);

@@ -33,16 +33,20 @@ enum class SettingsFileProblem {
 };
 
 // A settings file and the files it redirects to, in reading order.
-struct SettingsChain {
-    // Each file read past its header, the last one possibly only in part
+// One file of a chain, read past its header.
+struct SettingsChainFile {
+    // The values it held; for the last file of a chain possibly only in part
     // (ReadError): the values it held up to the failure.
-    std::vector<SettingsDocument> Documents;
-    // For each document, its file's path and how many entry blocks it held;
-    // when the blocks were only counted, where each one's reading began in
+    SettingsDocument Document;
+    std::string Path;
+    std::size_t EntryCount = 0; // the entry blocks it held, kept or not
+    // When the blocks were only counted: where the reading of each began in
     // the bytes recorded for the file.
-    std::vector<std::string> Paths;
-    std::vector<std::size_t> EntryCounts;
-    std::vector<std::vector<std::size_t>> EntryStarts;
+    std::vector<std::size_t> EntryStarts;
+};
+
+struct SettingsChain {
+    std::vector<SettingsChainFile> Files; // in reading order
     std::optional<SettingsFileProblem> Problem;
     // The file the problem concerns; without a problem, the last file read,
     // the one that holds the catalogue.

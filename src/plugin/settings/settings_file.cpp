@@ -141,12 +141,12 @@ bool LoadSettings(const char *path, bool nested)
     if (!state)
         return false;
     const SettingsChain chain = ReadChain(*state, path);
-    if (!chain.Documents.empty() && !nested)
+    if (!chain.Files.empty() && !nested)
         EmptyForLoad(*state);
     // One reading of the environment serves every variable entry of the load.
     const EnvironmentValues environment = EnvironmentValues::Current();
-    for (const SettingsDocument &document : chain.Documents)
-        Apply(*state, document, environment);
+    for (const SettingsChainFile &file : chain.Files)
+        Apply(*state, file.Document, environment);
     if (chain.Problem) {
         ReportProblem(*state, chain);
         return false;

@@ -32,7 +32,9 @@ TEST(ChainCatalogue, HoldsEveryEntryInReadingOrderAndTheLastMarkRead)
     SettingsDocument local = Named({"Local"}, 0);
     local.CreateBase = 3;
     local.UseRemotePath = true;
-    const std::vector<SettingsDocument> chain = {local, Named({"Shared A", "Shared B"}, 2), Named({"Last"})};
+    std::vector<SettingsChainFile> chain;
+    for (const SettingsDocument &document : {local, Named({"Shared A", "Shared B"}, 2), Named({"Last"})})
+        chain.push_back({document, "", document.Entries.size(), {}});
     const SettingsDocument catalogue = CatalogueOfChain(chain);
     EXPECT_EQ(catalogue, Named({"Local", "Shared A", "Shared B", "Last"}, 2));
     EXPECT_EQ(CatalogueOfChain({}), SettingsDocument());

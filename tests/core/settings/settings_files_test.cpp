@@ -83,7 +83,7 @@ TEST_P(ChainMarks, AreTheEntriesTheWholeCatalogueHoldsAtTheMark)
     EXPECT_EQ(mark.EntryCount, c.EntryCount) << c.What;
     EXPECT_EQ(mark.Marked ? mark.Marked->Name : std::nullopt, c.MarkedName) << c.What;
 
-    const SettingsDocument whole = CatalogueOfChain(ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead).Documents);
+    const SettingsDocument whole = CatalogueOfChain(ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead).Files);
     EXPECT_EQ(whole.Entries.size(), c.EntryCount) << c.What;
     if (mark.Marked) {
         EXPECT_EQ(*mark.Marked, whole.Entries.at(static_cast<std::size_t>(*whole.QuickIndex))) << c.What;
