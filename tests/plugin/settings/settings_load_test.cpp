@@ -2,6 +2,7 @@
 // read them: messages, the catalogue, the quick mark and the stored choices.
 #include "support/dirvane_session.h"
 #include "support/layout_dirs.h"
+#include "support/scoped_variable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -139,5 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"message: Dirvane Error:  Config files redirect to each other in a loop | %CFG%"}, {"InA"}, -1, 1}},
         LoadCase{"a word of 600 characters", Header + std::string(600, 'w') + "\r\nCreateBase 2\r\n" + Block("One"),
                  {}, {{}, {"One"}, -1, 0, 2}}));
+
+std::string EntryOf(const std::string &name, int mode, const std::string &field)
+{
+    return "Entry {\r\n  Name " + name + "\r\n  Mode " + std::to_string(mode) + "\r\n  " + field + "\r\n}\r\n";
+}
+
+// Every stored entry's directory is tested as the file is read, a variable
+// entry's through the variable's value then, its name in any letter case.
+TEST(StoredEntries, ShowWhetherTheirDirectoriesExistWhenRead)
+{
+    const LayoutDirs dirs;
+    const std::string there = dirs.MakeContentDir("There");
+    const ScopedVariable set("DIRVANE_LOADED_THERE", there.c_str());
+    const ScopedVariable missing("DIRVANE_LOADED_MISSING", dirs.Content.Inside("Missing").c_str());
+    const ScopedVariable unset("DIRVANE_LOADED_UNSET", nullptr);
+    ASSERT_TRUE(dirs.WriteConfig(Header + EntryOf("Dir", 0, "Path " + there) +
+                                 EntryOf("Missing dir", 0, "Path " + dirs.Content.Inside("Missing")) +
+                                 EntryOf("Variable", 1, "EnvVar dirvane_loaded_there") +
+                                 EntryOf("Missing variable dir", 1, "EnvVar DIRVANE_LOADED_MISSING") +
+                                 EntryOf("Unset", 1, "EnvVar DIRVANE_LOADED_UNSET") +
+                                 EntryOf("Odd mode", 2, "EnvVar DIRVANE_LOADED_THERE")));
+    DirvaneSession session(dirs.Options());
+    session.Start();
+    std::vector<std::string> exists;
+    for (const std::vector<std::string> &row : session.Control("Available Content Dirs").rows)
+        exists.push_back(row.at(4));
+    const std::string yes = "\003(i:MIMG_CHECKMARK)";
+    EXPECT_THAT(exists, ElementsAreArray({yes, std::string(), yes, std::string(), std::string(), yes}));
+    EXPECT_TRUE(session.Host().close());
+}
 
 } // namespace
