@@ -17,12 +17,10 @@ void HostState::redraw(HostPanel &panel)
     int height = panelHeight(panel, font) + kWindowEdge;
     const int pictureWidth = width + 2 * kFrameWidth;
     const int pictureHeight = kTitleHeight + height + kFrameWidth;
-    // A picture of the same size is painted over rather than made anew: a
-    // large block fresh from the system for every drawing costs more than
-    // the drawing.
+    // A picture of the same size is painted over rather than made anew; the
+    // window frame paints every pixel of it.
     if (panel.picture && panel.picture->width() == pictureWidth && panel.picture->height() == pictureHeight) {
         panel.picture->clearClip();
-        panel.picture->fill({0, 0, pictureWidth, pictureHeight}, Rgb{0, 0, 0});
     } else {
         panel.picture = std::make_unique<Image>(pictureWidth, pictureHeight, Rgb{0, 0, 0});
     }

@@ -43,14 +43,14 @@ ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &files
     for (const SettingsChainFile &file : chain.Files) {
         if (file.Document.QuickIndex)
             index = file.Document.QuickIndex;
-        mark.EntryCount += file.EntryCount;
+        mark.EntryCount += file.EntryCount();
     }
     if (!index || *index < 0)
         return mark;
     auto at = static_cast<std::size_t>(*index);
     for (const SettingsChainFile &file : chain.Files) {
-        if (at >= file.EntryCount) {
-            at -= file.EntryCount;
+        if (at >= file.EntryCount()) {
+            at -= file.EntryCount();
             continue;
         }
         const std::vector<SettingsEntry> &kept = file.Document.Entries;

@@ -81,7 +81,6 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             // Only counted: the one block kept is at an index past any file's last.
             read = SkimSettingsDocument(*bytes, std::numeric_limits<std::size_t>::max());
         }
-        const std::size_t count = entries == ChainEntries::Kept ? read.Document.Entries.size() : read.EntryStarts.size();
         const SettingsDocument &document = read.Document;
         filesRead[key] = {std::move(bytes), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
@@ -91,7 +90,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
         const bool follow = !chain.Problem && document.UseRemotePath;
         if (document.RemotePath)
             sharedPath = *document.RemotePath;
-        chain.Files.push_back({std::move(read.Document), next, count, std::move(read.EntryStarts)});
+        chain.Files.push_back({std::move(read.Document), next, std::move(read.EntryStarts)});
         if (!follow)
             return chain;
         reading.push_back(key);

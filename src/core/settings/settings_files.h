@@ -7,6 +7,7 @@
 #include "core/settings/settings_document.h"
 #include "core/settings/settings_files_read.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,19 +33,21 @@ enum class SettingsFileProblem {
     RedirectLoop,       // a redirection leads back to a file already being read
 };
 
-// A settings file and the files it redirects to, in reading order.
 // One file of a chain, read past its header.
 struct SettingsChainFile {
     // The values it held; for the last file of a chain possibly only in part
     // (ReadError): the values it held up to the failure.
     SettingsDocument Document;
     std::string Path;
-    std::size_t EntryCount = 0; // the entry blocks it held, kept or not
     // When the blocks were only counted: where the reading of each began in
     // the bytes recorded for the file.
     std::vector<std::size_t> EntryStarts;
+
+    // The entry blocks it held, kept or only counted.
+    std::size_t EntryCount() const { return std::max(Document.Entries.size(), EntryStarts.size()); }
 };
 
+// A settings file and the files it redirects to, in reading order.
 struct SettingsChain {
     std::vector<SettingsChainFile> Files; // in reading order
     std::optional<SettingsFileProblem> Problem;
