@@ -88,11 +88,22 @@ typedef struct ModuleDescriptor {
     const ServerRecord *servers;
 } ModuleDescriptor;
 
-/* The interface version of the "LayoutGeneric" class this plug-in serves. */
-enum { GENERIC_INTERFACE_VERSION = 2 };
+/* The interface versions of the "LayoutGeneric" class: 2 in Layout 6 to 9.6,
+   6 in 2015 and 2018, 7 from 2020 on.  Every version starts with the same
+   six fields, so a server that reads only those serves them all. */
+enum {
+    GENERIC_VERSION_LAYOUT_6 = 2,
+    GENERIC_VERSION_LAYOUT_2015 = 6,
+    GENERIC_VERSION_LAYOUT_2020 = 7,
+    GENERIC_VERSION_OLDEST = GENERIC_VERSION_LAYOUT_6,
+    GENERIC_VERSION_NEWEST = GENERIC_VERSION_LAYOUT_2020
+};
 
 /* Layout's generic-command record, handed to a server as its local data.
-   The data pointer is the first argument of lookup, execute and evaluate. */
+   The data pointer is the first argument of lookup, execute and evaluate.
+   Texts are in the host's encoding (see "Globals" below).  evaluate runs
+   a command line such as "ContentDirectory PATH" and returns non-zero when
+   the host accepted it. */
 typedef struct LayoutGeneric {
     int(HOST_CALL *saveScene)(const char *file);
     int(HOST_CALL *loadScene)(const char *file, const char *name);
@@ -102,13 +113,33 @@ typedef struct LayoutGeneric {
     int(HOST_CALL *evaluate)(void *data, const char *commandLine);
 } LayoutGeneric;
 
+/* A host's dynamic value, seen only through pointers. */
+typedef struct DynaValue DynaValue;
+
+/* The record of versions 6 and 7: the six fields above, then two more. */
+typedef struct LayoutGenericExtended {
+    LayoutGeneric base;
+    const char *(HOST_CALL *commandArguments)(void *data);
+    int(HOST_CALL *parsedArguments)(void *data, DynaValue **argv);
+} LayoutGenericExtended;
+
 /* ------------------------------------------------------------------ */
 /* Globals                                                             */
 /* ------------------------------------------------------------------ */
 
-#define HOST_MESSAGES_GLOBAL "Info Messages 2"
-#define HOST_DIRECTORY_GLOBAL "Directory Info"
-#define HOST_PANELS_GLOBAL "LWPanelServices"
+/* Each service's name by era.  Whether a later host still answers the
+   older names is not documented, so a plug-in asks for the newest first.
+   Texts crossing the interface are in the system's ANSI code page up to
+   2018 and UTF-8 from 2020 on; global, control type and directory type
+   names are plain ASCII in every era. */
+#define HOST_MESSAGES_GLOBAL "Info Messages 2"      /* 6 to 9.6: 7 entries */
+#define HOST_MESSAGES_GLOBAL_2015 "Info Messages 3" /* 2015: 8 entries */
+#define HOST_MESSAGES_GLOBAL_2018 "Info Messages 4" /* 2018 on: 8 entries; UTF-8 from 2020 */
+#define HOST_DIRECTORY_GLOBAL "Directory Info"        /* 6 to 2018 */
+#define HOST_DIRECTORY_GLOBAL_2020 "Directory Info 2" /* 2020 on: returns UTF-8 */
+#define HOST_PANELS_GLOBAL "LWPanelServices"        /* 6 to 9.6 */
+#define HOST_PANELS_GLOBAL_2015 "LWPanelServices 2" /* 2015, 2018 */
+#define HOST_PANELS_GLOBAL_2020 "LWPanelServices 3" /* 2020 on */
 #define HOST_PRODUCT_GLOBAL "Product Info"
 
 /* "Product Info": the lookup's result, cast through uintptr_t, is the
@@ -118,6 +149,10 @@ typedef struct LayoutGeneric {
 #define PRODUCT_MINOR(word) ((unsigned)(((word) >> 16) & 0xF))
 #define PRODUCT_WORD(major, minor) \
     ((((uint32_t)(major) & 0xF) << 20) | (((uint32_t)(minor) & 0xF) << 16) | 1u)
+/* From 2015 on the major revision is 15 and bits 24-29 hold the model year
+   minus 2015. */
+#define PRODUCT_YEAR_OFFSET(word) ((unsigned)(((word) >> 24) & 0x3F))
+#define PRODUCT_WORD_OF_YEAR(year) (PRODUCT_WORD(15, 0) | (((uint32_t)((year) - 2015) & 0x3F) << 24))
 
 /* "Info Messages 2": modal message boxes.  A second line may be null. */
 typedef struct MessageServices {
@@ -130,6 +165,12 @@ typedef struct MessageServices {
     int(HOST_CALL *yesNoAll)(const char *title, const char *line1,
                              const char *line2); /* 3 yes to all, 2 yes, 1 no, 0 cancel */
 } MessageServices;
+
+/* "Info Messages 3" and "4": the seven entries above, then a name request. */
+typedef struct MessageServicesExtended {
+    MessageServices base;
+    const char *(HOST_CALL *askName)(const char *title, const char *label, const char *initial);
+} MessageServicesExtended;
 
 /* "Directory Info" is this function itself: the named directory, or null. */
 typedef const char *(HOST_CALL *DirectoryInfoFunc)(const char *typeName);
@@ -302,9 +343,11 @@ typedef union ControlDesc {
     CustomPopupDesc customPopup;
     AreaDesc area;
     MultiListDesc multiList;
-    /* The host's largest descriptor (a tree) is six pointers wide on x64;
-       the union is sized for it, since the host may read that far. */
-    void *largestMember[6];
+    /* The largest descriptor of any era's host (2015 on: 32 bytes on x86,
+       56 on x64); the union is sized for it, since a host may read that
+       far.  Keep it zeroed and set only what the control uses. */
+    void *pointerWords[7];
+    int intWords[8];
 } ControlDesc;
 
 /* Panel attributes, through the panel's get and set.  Integer attributes
@@ -461,6 +504,20 @@ typedef struct PanelServices {
        or directory control, whose requesters need it. */
     HostLookupFunc globalFun;
 } PanelServices;
+
+/* "LWPanelServices 2" (2015, 2018) appends destroyControl; "LWPanelServices 3"
+   (2020 on) also setParent and getRaster.  The thirteen slots above keep
+   their places in every era. */
+typedef struct PanelServices2015 {
+    PanelServices base;
+    void(HOST_CALL *destroyControl)(PanelID panel, ControlID control);
+} PanelServices2015;
+
+typedef struct PanelServices2020 {
+    PanelServices2015 base;
+    void(HOST_CALL *setParent)(PanelID panel, PanelID parent); /* before open */
+    void *(HOST_CALL *getRaster)(PanelID panel);
+} PanelServices2020;
 
 /* ------------------------------------------------------------------ */
 /* Keys                                                                */

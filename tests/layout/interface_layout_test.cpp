@@ -49,6 +49,10 @@ CHECK_OFFSET(LayoutGeneric, data, 8, 16);
 CHECK_OFFSET(LayoutGeneric, lookup, 12, 24);
 CHECK_OFFSET(LayoutGeneric, execute, 16, 32);
 CHECK_OFFSET(LayoutGeneric, evaluate, 20, 40);
+// Versions 6 and 7 append two fields.
+CHECK_SIZE(LayoutGenericExtended, 32, 64);
+CHECK_OFFSET(LayoutGenericExtended, commandArguments, 24, 48);
+CHECK_OFFSET(LayoutGenericExtended, parsedArguments, 28, 56);
 
 // "Info Messages 2".
 CHECK_SIZE(MessageServices, 28, 56);
@@ -59,9 +63,17 @@ CHECK_OFFSET(MessageServices, okCancel, 12, 24);
 CHECK_OFFSET(MessageServices, yesNo, 16, 32);
 CHECK_OFFSET(MessageServices, yesNoCancel, 20, 40);
 CHECK_OFFSET(MessageServices, yesNoAll, 24, 48);
+// "Info Messages 3" and "4".
+CHECK_SIZE(MessageServicesExtended, 32, 64);
+CHECK_OFFSET(MessageServicesExtended, askName, 28, 56);
 
-// "LWPanelServices".
+// "LWPanelServices", "LWPanelServices 2" and "LWPanelServices 3".
 CHECK_SIZE(PanelServices, 52, 104);
+CHECK_SIZE(PanelServices2015, 56, 112);
+CHECK_OFFSET(PanelServices2015, destroyControl, 52, 104);
+CHECK_SIZE(PanelServices2020, 64, 128);
+CHECK_OFFSET(PanelServices2020, setParent, 56, 112);
+CHECK_OFFSET(PanelServices2020, getRaster, 60, 120);
 CHECK_OFFSET(PanelServices, create, 0, 0);
 CHECK_OFFSET(PanelServices, destroy, 4, 8);
 CHECK_OFFSET(PanelServices, open, 8, 16);
@@ -114,7 +126,8 @@ CHECK_OFFSET(MultiListDesc, top, 12, 12);
 CHECK_OFFSET(MultiListDesc, count, 16, 16);
 CHECK_OFFSET(MultiListDesc, cell, 20, 24);
 CHECK_OFFSET(MultiListDesc, columnWidth, 24, 32);
-CHECK_SIZE(ControlDesc, 28, 48);
+// Sized for the largest descriptor of 2015 and later.
+CHECK_SIZE(ControlDesc, 32, 56);
 
 // Drawing and display metrics.
 CHECK_SIZE(DrawServices, 36, 72);

@@ -13,7 +13,8 @@ namespace {
 template <class Work>
 int RunActivation(int version, HostLookupFunc lookup, void *local, MainPanelUse use, Work work)
 {
-    if (version != GENERIC_INTERFACE_VERSION)
+    // Every version from Layout 6's to 2025's starts with the six fields read here.
+    if (version < GENERIC_VERSION_OLDEST || version > GENERIC_VERSION_NEWEST)
         return ACTIVATE_BAD_VERSION;
     try {
         PluginState state(lookup, static_cast<LayoutGeneric *>(local), use);
