@@ -31,6 +31,11 @@ std::string UpperCase(std::string text);
 // command-line arguments are, in UTF-8; unchanged when it cannot be converted.
 std::string Utf8FromSystemText(std::string text);
 
+// The text in the system's code page; none when the text is not UTF-8 or
+// holds a character the code page cannot carry exactly (never a "?" and
+// never a look-alike).
+std::optional<std::string> SystemTextFromUtf8(std::string_view utf8);
+
 // The whole file as bytes, read in one go; none when it cannot be read.
 std::optional<std::string> ReadWholeFile(const char *path);
 

@@ -72,6 +72,11 @@ std::string EnvironmentBlock()
     return block;
 }
 
+std::optional<std::string> SystemTextFromUtf8(std::string_view utf8)
+{
+    return std::string(utf8);
+}
+
 std::string UpperCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),

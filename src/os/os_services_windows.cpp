@@ -127,6 +127,31 @@ std::string Utf8FromSystemText(std::string text)
     return utf8;
 }
 
+std::optional<std::string> SystemTextFromUtf8(std::string_view utf8)
+{
+    if (utf8.empty())
+        return std::string();
+    if (utf8.size() > static_cast<std::size_t>(INT_MAX))
+        return std::nullopt;
+    const int length = static_cast<int>(utf8.size());
+    const int wideLength = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
+    if (wideLength <= 0)
+        return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), wideLength);
+    BOOL usedDefault = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, nullptr, 0, nullptr,
+                                         &usedDefault);
+    if (size <= 0 || usedDefault)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, text.data(), size, nullptr,
+                        &usedDefault);
+    if (usedDefault || Utf8FromSystemText(text) != utf8)
+        return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> ReadWholeFile(const char *path)
 {
     if (!path)

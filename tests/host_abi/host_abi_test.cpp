@@ -10,15 +10,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <windows.h>
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 constexpr const char *Manager = "KX-V_Dirvane";
@@ -60,12 +63,16 @@ constexpr ExpectedControl MainPanelControls[] = {
 };
 constexpr std::size_t ContentPathInfo = 1; // the unlabelled line beside "Current Content"
 
-// The module loaded and started; the host's settings and content directories are
-// real, empty directories, so a test can put a settings file into the first.
-class HostAbiTest : public ::testing::Test {
+// The module loaded and started in a host of the era the test names; the
+// host's settings and content directories are real, empty directories, so a
+// test can put a settings file into the first.
+class HostAbiTest : public ::testing::TestWithParam<HostEra> {
 protected:
     void SetUp() override
     {
+        host.era = GetParam();
+        if (host.era == HostEra::Layout2025)
+            host.productWord = layout::ProductWordOfYear(2025);
         std::filesystem::create_directories(scratch_ / "Settings");
         std::filesystem::create_directories(scratch_ / "Content");
         host.settingsDirectory = (scratch_ / "Settings").string();
@@ -111,8 +118,10 @@ protected:
     }
 
     // Runs a server as Layout runs a generic command.
-    int Activate(std::string_view server, int version = layout::GenericCommandVersion)
+    int Activate(std::string_view server, std::optional<int> chosenVersion = std::nullopt)
     {
+        const int version = chosenVersion.value_or(
+            GetParam() == HostEra::Layout2025 ? layout::GenericCommandVersion2020 : layout::GenericCommandVersion);
         for (const layout::ServerEntry *entry = descriptor->servers; entry->className; ++entry)
             if (server == entry->serverName)
                 return entry->activate(version, RecordingHost::Lookup, host.GenericCommand(), serverData_);
@@ -130,7 +139,7 @@ private:
     void *serverData_ = nullptr;
 };
 
-TEST_F(HostAbiTest, DescriptorOffersTheTwoGenericCommands)
+TEST_P(HostAbiTest, DescriptorOffersTheTwoGenericCommands)
 {
     EXPECT_EQ(descriptor->syncWord, layout::ModuleSyncWord);
     EXPECT_EQ(descriptor->interfaceVersion, layout::ModuleInterfaceVersion);
@@ -143,7 +152,7 @@ TEST_F(HostAbiTest, DescriptorOffersTheTwoGenericCommands)
     EXPECT_THAT(servers, ElementsAre("LayoutGeneric KX-V_Dirvane", "LayoutGeneric KX-V_Skipto"));
 }
 
-TEST_F(HostAbiTest, ManagerBuildsItsPanelThroughThePanelServices)
+TEST_P(HostAbiTest, ManagerBuildsItsPanelThroughThePanelServices)
 {
     ASSERT_EQ(Activate(Manager), layout::ActivationOk);
 
@@ -178,7 +187,7 @@ TEST_F(HostAbiTest, ManagerBuildsItsPanelThroughThePanelServices)
     EXPECT_EQ(mainControls[ContentPathInfo]->text, host.contentDirectory);
 }
 
-TEST_F(HostAbiTest, ManagerOpensItsPanelModallyAndTearsItDown)
+TEST_P(HostAbiTest, ManagerOpensItsPanelModallyAndTearsItDown)
 {
     ASSERT_EQ(Activate(Manager), layout::ActivationOk);
 
@@ -194,7 +203,7 @@ TEST_F(HostAbiTest, ManagerOpensItsPanelModallyAndTearsItDown)
     EXPECT_THAT(host.messages, Each(StartsWith("error: ")));
 }
 
-TEST_F(HostAbiTest, ManagerReportsARefusedPanelThroughTheErrorEntry)
+TEST_P(HostAbiTest, ManagerReportsARefusedPanelThroughTheErrorEntry)
 {
     host.refusePanels = true;
 
@@ -210,7 +219,7 @@ TEST_F(HostAbiTest, ManagerReportsARefusedPanelThroughTheErrorEntry)
     EXPECT_THAT(host.otherCalls, IsEmpty());
 }
 
-TEST_F(HostAbiTest, QuickSwitchWithAnEmptyCatalogueRunsNoCommand)
+TEST_P(HostAbiTest, QuickSwitchWithAnEmptyCatalogueRunsNoCommand)
 {
     EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
 
@@ -219,7 +228,7 @@ TEST_F(HostAbiTest, QuickSwitchWithAnEmptyCatalogueRunsNoCommand)
     EXPECT_THAT(host.openings, IsEmpty());
 }
 
-TEST_F(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClose)
+TEST_P(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClose)
 {
     const std::string other = MakeContentDir("Other Job");
     WriteSettings("SkiptoEntry 1\r\n" + Entry("Current", host.contentDirectory) + Entry("Other", other));
@@ -237,7 +246,7 @@ TEST_F(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClo
     EXPECT_THAT(host.evaluatedCommands, ElementsAre("ContentDirectory " + host.contentDirectory));
 }
 
-TEST_F(HostAbiTest, QuickSwitchSwitchesToTheMarkedEntry)
+TEST_P(HostAbiTest, QuickSwitchSwitchesToTheMarkedEntry)
 {
     const std::string marked = MakeContentDir("Marked");
     WriteSettings("SkiptoEntry 1\r\n" + Entry("Current", host.contentDirectory) + Entry("Marked", marked));
@@ -249,7 +258,7 @@ TEST_F(HostAbiTest, QuickSwitchSwitchesToTheMarkedEntry)
     EXPECT_THAT(host.openings, IsEmpty());
 }
 
-TEST_F(HostAbiTest, QuickSwitchWithoutAMarkSaysSoThroughTheErrorEntry)
+TEST_P(HostAbiTest, QuickSwitchWithoutAMarkSaysSoThroughTheErrorEntry)
 {
     WriteSettings(Entry("Current", host.contentDirectory));
 
@@ -260,15 +269,71 @@ TEST_F(HostAbiTest, QuickSwitchWithoutAMarkSaysSoThroughTheErrorEntry)
     EXPECT_THAT(host.evaluatedCommands, IsEmpty());
 }
 
-TEST_F(HostAbiTest, BothServersRefuseOtherInterfaceVersions)
+TEST_P(HostAbiTest, BothServersServeVersionsTwoToSevenAndRefuseOthers)
 {
     for (const char *server : {Manager, QuickSwitch}) {
-        for (int version : {1, 3}) {
+        for (int version : {0, 1, 8}) {
             SCOPED_TRACE(std::string(server) + " version " + std::to_string(version));
             EXPECT_EQ(Activate(server, version), layout::ActivationBadVersion);
         }
     }
     EXPECT_THAT(host.lookups, IsEmpty());
+    for (int version = 2; version <= 7; ++version)
+        EXPECT_EQ(Activate(QuickSwitch, version), layout::ActivationOk) << "version " << version;
 }
+
+// Each service is asked for by its newest name first; the host of each era
+// answers only its own.
+TEST_P(HostAbiTest, AsksForEachServiceByItsNewestNameFirst)
+{
+    ASSERT_EQ(Activate(QuickSwitch), layout::ActivationOk);
+    if (GetParam() == HostEra::Layout2025) {
+        EXPECT_THAT(host.lookups, ElementsAre("Info Messages 4", "Directory Info 2", "LWPanelServices 3",
+                                              "Product Info"));
+    } else {
+        EXPECT_THAT(host.lookups,
+                    ElementsAre("Info Messages 4", "Info Messages 3", "Info Messages 2", "Directory Info 2",
+                                "Directory Info", "LWPanelServices 3", "LWPanelServices 2", "LWPanelServices",
+                                "Product Info"));
+    }
+    for (const char *appended : {"askName", "destroyControl", "setParent", "getRaster", "commandArguments",
+                                 "parsedArguments"})
+        EXPECT_THAT(host.otherCalls, Not(Contains(appended))) << "only the oldest tables' entries are used";
+}
+
+// A catalogue whose names and directories hold letters outside ASCII: a
+// host of 2020 or later gets them as UTF-8, byte for byte; an older host,
+// whose code page cannot carry the CJK characters, gets no command and a
+// message that names them.
+TEST_P(HostAbiTest, UnicodePathsReachAUtf8HostExactlyAndAreRefusedToACodePageHost)
+{
+    const std::string name = "J\xC3\xB6" "bs \xE6\x97\xA5\xE6\x9C\xAC";
+    const std::filesystem::path directory = std::filesystem::path(host.contentDirectory).parent_path() /
+                                            std::filesystem::path(std::u8string(name.begin(), name.end()));
+    std::filesystem::create_directories(directory);
+    const std::u8string wide = directory.u8string();
+    const std::string path(wide.begin(), wide.end());
+    WriteSettings("SkiptoEntry 0\r\n" + Entry(name, path));
+
+    EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
+
+    if (GetParam() == HostEra::Layout2025) {
+        EXPECT_THAT(host.evaluatedCommands, ElementsAre("ContentDirectory " + path));
+        EXPECT_THAT(host.messages, IsEmpty());
+        EXPECT_EQ(host.contentDirectory, path);
+    } else {
+        EXPECT_THAT(host.evaluatedCommands, IsEmpty());
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_THAT(host.messages[0], StartsWith("error: Dirvane Error:  This Layout cannot take a path with these "
+                                                 "characters: | "));
+        EXPECT_THAT(host.messages[0], ::testing::EndsWith("<U+65E5><U+672C>"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, HostAbiTest, ::testing::Values(HostEra::Layout96, HostEra::Layout2025),
+                         [](const ::testing::TestParamInfo<HostEra> &info) {
+                             return info.param == HostEra::Layout2025 ? std::string("Layout2025")
+                                                                      : std::string("Layout96");
+                         });
 
 } // namespace

@@ -45,7 +45,8 @@ constexpr std::uint32_t ModuleSyncWord = 0x04121994;
 constexpr std::uint32_t ModuleInterfaceVersion = 3;
 constexpr std::uint32_t WindowsMachineWord = 0x300;
 
-constexpr int GenericCommandVersion = 2;
+constexpr int GenericCommandVersion = 2;     // Layout 6 to 9.6
+constexpr int GenericCommandVersion2020 = 7; // Layout 2020 to 2025
 constexpr int ActivationOk = 0;
 constexpr int ActivationBadVersion = 1;
 
@@ -53,6 +54,12 @@ constexpr int ActivationBadVersion = 1;
 constexpr std::uint32_t ProductWord(std::uint32_t major, std::uint32_t minor)
 {
     return major << 20 | minor << 16 | 1u;
+}
+
+// From 2015 on: major revision 15, the model year minus 2015 in bits 24-29.
+constexpr std::uint32_t ProductWordOfYear(std::uint32_t year)
+{
+    return (year - 2015) << 24 | ProductWord(15, 0);
 }
 
 // --- The generic command's local record ---
@@ -64,6 +71,13 @@ struct GenericCommandRecord {
     int(__cdecl *lookup)(void *data, const char *commandName);
     int(__cdecl *execute)(void *data, int command, int argc, const void *argv, void *result);
     int(__cdecl *evaluate)(void *data, const char *commandLine);
+};
+
+// Versions 6 and 7 append two entries.
+struct GenericCommandRecord2020 {
+    GenericCommandRecord first;
+    const char *(__cdecl *commandArguments)(void *data);
+    int(__cdecl *parsedArguments)(void *data, void **argv);
 };
 
 // --- "Info Messages 2" ---
@@ -79,6 +93,12 @@ struct MessageTable {
     MessageQuestion yesNo;
     MessageQuestion yesNoCancel;
     MessageQuestion yesNoAll;
+};
+
+// "Info Messages 4" (2018 on; UTF-8 from 2020): one entry more.
+struct MessageTable2018 {
+    MessageTable first;
+    const char *(__cdecl *askName)(const char *title, const char *label, const char *initial);
 };
 
 // --- Values and control descriptors ---
@@ -202,6 +222,14 @@ struct PanelServicesTable {
     GlobalLookup globalFun;
 };
 
+// "LWPanelServices 3" (2020 on): three entries more.
+struct PanelServicesTable2020 {
+    PanelServicesTable first;
+    void(__cdecl *destroyControl)(PanelId, ControlRecord *control);
+    void(__cdecl *setParent)(PanelId, PanelId parent);
+    void *(__cdecl *getRaster)(PanelId);
+};
+
 constexpr int OpenBlocking = 1;
 
 constexpr int ControlValueAttribute = 4;
@@ -244,7 +272,11 @@ static_assert(offsetof(GenericCommandRecord, lookup) == Bytes(12, 24));
 static_assert(offsetof(GenericCommandRecord, execute) == Bytes(16, 32));
 static_assert(offsetof(GenericCommandRecord, evaluate) == Bytes(20, 40));
 
+static_assert(sizeof(GenericCommandRecord2020) == Bytes(32, 64));
+static_assert(offsetof(GenericCommandRecord2020, parsedArguments) == Bytes(28, 56));
+
 static_assert(offsetof(MessageTable, error) == Bytes(4, 8));
+static_assert(sizeof(MessageTable2018) == Bytes(32, 64));
 static_assert(offsetof(MessageTable, okCancel) == Bytes(12, 24));
 static_assert(sizeof(MessageTable) == Bytes(28, 56));
 
@@ -289,5 +321,8 @@ static_assert(offsetof(PanelServicesTable, nextControl) == Bytes(36, 72));
 static_assert(offsetof(PanelServicesTable, drawFuncs) == Bytes(40, 80));
 static_assert(offsetof(PanelServicesTable, userData) == Bytes(44, 88));
 static_assert(offsetof(PanelServicesTable, globalFun) == Bytes(48, 96));
+static_assert(sizeof(PanelServicesTable2020) == Bytes(64, 128));
+static_assert(offsetof(PanelServicesTable2020, destroyControl) == Bytes(52, 104));
+static_assert(offsetof(PanelServicesTable2020, getRaster) == Bytes(60, 120));
 
 } // namespace layout

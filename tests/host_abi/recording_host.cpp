@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -360,25 +361,73 @@ int __cdecl ExecuteCommand(void *data, int, int, const void *, void *) noexcept
     return 0;
 }
 
+// Runs "ContentDirectory PATH" as Layout does; any other command is refused.
 int __cdecl EvaluateCommand(void *data, const char *commandLine) noexcept
 {
     CheckData(data);
-    RecordingHost::Current().evaluatedCommands.push_back(commandLine ? commandLine : "(null)");
+    RecordingHost &host = RecordingHost::Current();
+    const std::string command = commandLine ? commandLine : "(null)";
+    host.evaluatedCommands.push_back(command);
+    constexpr std::string_view ContentCommand = "ContentDirectory ";
+    if (!command.starts_with(ContentCommand))
+        return 0;
+    host.contentDirectory = command.substr(ContentCommand.size());
     return 1;
+}
+
+const char *__cdecl CommandArguments(void *data) noexcept
+{
+    Record("commandArguments");
+    CheckData(data);
+    return "";
+}
+
+int __cdecl ParsedArguments(void *data, void **) noexcept
+{
+    Record("parsedArguments");
+    CheckData(data);
+    return 0;
+}
+
+const char *__cdecl AskName(const char *, const char *, const char *) noexcept
+{
+    Record("askName");
+    return nullptr;
+}
+
+void __cdecl DestroyControl(layout::PanelId, layout::ControlRecord *) noexcept
+{
+    Record("destroyControl");
+}
+
+void __cdecl SetParent(layout::PanelId, layout::PanelId) noexcept
+{
+    Record("setParent");
+}
+
+void *__cdecl GetRaster(layout::PanelId) noexcept
+{
+    Record("getRaster");
+    return nullptr;
 }
 
 } // namespace
 
 RecordingHost::RecordingHost()
-    : messageTable_{ShowLines<0>,   ShowLines<1>,   ShowLines<2>,  AskQuestion<3>,
-                    AskQuestion<4>, AskQuestion<5>, AskQuestion<6>},
+    : messageTable_{{ShowLines<0>, ShowLines<1>, ShowLines<2>, AskQuestion<3>, AskQuestion<4>, AskQuestion<5>,
+                     AskQuestion<6>},
+                    AskName},
       drawingTable_{DrawPixel,  DrawRGBPixel, DrawLine,  DrawBox,          DrawRGBBox,
                     DrawBorder, TextWidth,    DrawText, GetDisplayMetrics},
-      panelServices_{CreatePanel, DestroyPanel, OpenPanel,   HandlePanel,
-                     DrawPanel,   ClosePanel,   GetPanel,    SetPanel,
-                     AddControl,  NextControl,  &drawingTable_, nullptr /* user data */,
-                     nullptr /* the module's lookup, once it stores it */},
-      genericCommand_{SaveScene, LoadScene, this, LookupCommand, ExecuteCommand, EvaluateCommand}
+      panelServices_{{CreatePanel, DestroyPanel, OpenPanel, HandlePanel, DrawPanel, ClosePanel, GetPanel, SetPanel,
+                      AddControl, NextControl, &drawingTable_, nullptr /* user data */,
+                      nullptr /* the module's lookup, once it stores it */},
+                     DestroyControl,
+                     SetParent,
+                     GetRaster},
+      genericCommand_{{SaveScene, LoadScene, this, LookupCommand, ExecuteCommand, EvaluateCommand},
+                      CommandArguments,
+                      ParsedArguments}
 {
     current = this;
 }
@@ -398,11 +447,12 @@ void *__cdecl RecordingHost::Lookup(const char *name, int) noexcept
     RecordingHost &host = Current();
     const std::string global = name ? name : "(null)";
     host.lookups.push_back(global);
-    if (global == "Info Messages 2")
+    const bool newest = host.era == HostEra::Layout2025;
+    if (global == (newest ? "Info Messages 4" : "Info Messages 2"))
         return &host.messageTable_;
-    if (global == "Directory Info")
+    if (global == (newest ? "Directory Info 2" : "Directory Info"))
         return reinterpret_cast<void *>(DirectoryInfo);
-    if (global == "LWPanelServices")
+    if (global == (newest ? "LWPanelServices 3" : "LWPanelServices"))
         return &host.panelServices_;
     if (global == "Product Info")
         return reinterpret_cast<void *>(static_cast<std::uintptr_t>(host.productWord));

@@ -54,6 +54,11 @@ struct PanelOpening {
     std::optional<ListReading> list; // read while a blocking open runs
 };
 
+// The Layouts this host plays: 6 to 9.6 (version 2, the oldest names, texts
+// in the system's code page) or 2020 to 2025 (version 7, only the newest
+// names, longer tables, UTF-8 texts).
+enum class HostEra { Layout96, Layout2025 };
+
 class RecordingHost {
 public:
     RecordingHost();
@@ -63,9 +68,11 @@ public:
 
     // The function the module gets to look up the host's globals.
     static void *__cdecl Lookup(const char *name, int useMode) noexcept;
-    layout::GenericCommandRecord *GenericCommand() { return &genericCommand_; }
+    // The generic-command record, the longer one of 2020 and later.
+    layout::GenericCommandRecord *GenericCommand() { return &genericCommand_.first; }
 
     // What the host offers.
+    HostEra era = HostEra::Layout96;
     std::string settingsDirectory;
     std::string contentDirectory;
     std::uint32_t productWord = layout::ProductWord(9, 6);
@@ -85,13 +92,14 @@ public:
     static RecordingHost &Current();
     HostPanel *LivePanel(layout::PanelId panel);
     HostControl *LiveControl(layout::ControlRecord *control);
-    layout::PanelServicesTable &PanelServices() { return panelServices_; }
+    layout::PanelServicesTable &PanelServices() { return panelServices_.first; }
     const layout::DisplayMetrics &Metrics() const { return metrics_; }
 
 private:
-    layout::MessageTable messageTable_;
+    // Each table is the era's longest; an older era serves its first part.
+    layout::MessageTable2018 messageTable_;
     layout::DrawingTable drawingTable_;
-    layout::PanelServicesTable panelServices_;
-    layout::GenericCommandRecord genericCommand_;
+    layout::PanelServicesTable2020 panelServices_;
+    layout::GenericCommandRecord2020 genericCommand_;
     layout::DisplayMetrics metrics_{1920, 1080, 1, 1, 1 << 24, 24, 14, 11};
 };

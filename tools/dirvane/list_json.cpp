@@ -1,6 +1,5 @@
 #include "list_json.h"
 
-#include "os/os_services.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +9,7 @@ using Json = nlohmann::ordered_json;
 
 Json Text(const std::optional<std::string> &text)
 {
-    return text ? Json(Utf8FromSystemText(*text)) : Json(nullptr);
+    return text ? Json(*text) : Json(nullptr);
 }
 
 } // namespace

@@ -56,8 +56,8 @@ ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &files
         const std::vector<SettingsEntry> &kept = file.Document.Entries;
         if (at < kept.size())
             mark.Marked = kept[at];
-        else if (const std::string *bytes = BytesRead(filesRead, file.Path); bytes && at < file.EntryStarts.size())
-            mark.Marked = ReadSettingsEntryAt(*bytes, file.EntryStarts[at]);
+        else if (const std::string *text = TextRead(filesRead, file.Path); text && at < file.EntryStarts.size())
+            mark.Marked = ReadSettingsEntryAt(*text, file.EntryStarts[at]);
         break;
     }
     return mark;

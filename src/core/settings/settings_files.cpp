@@ -1,6 +1,7 @@
 #include "core/settings/settings_files.h"
 
 #include "core/path/path_utils.h"
+#include "core/text/file_text.h"
 #include "os/os_services.h"
 
 #include <algorithm>
@@ -70,19 +71,20 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
         }
         std::optional<std::string> bytes = ReadWholeFile(next.c_str());
         if (!bytes) {
-            filesRead[key] = {std::nullopt, true};
+            filesRead[key] = {std::nullopt, {}, true};
             chain.Problem = SettingsFileProblem::CannotOpen;
             return chain;
         }
+        std::string text = FileText(*bytes);
         SettingsDocumentSkim read;
         if (entries == ChainEntries::Kept) {
-            read.Document = ReadSettingsDocument(*bytes);
+            read.Document = ReadSettingsDocument(text);
         } else {
             // Only counted: the one block kept is at an index past any file's last.
-            read = SkimSettingsDocument(*bytes, std::numeric_limits<std::size_t>::max());
+            read = SkimSettingsDocument(text, std::numeric_limits<std::size_t>::max());
         }
         const SettingsDocument &document = read.Document;
-        filesRead[key] = {std::move(bytes), document.Failure.has_value()};
+        filesRead[key] = {std::move(bytes), std::move(text), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
         if (chain.Problem == SettingsFileProblem::NotASettingsFile ||
             chain.Problem == SettingsFileProblem::UnsupportedVersion)
@@ -98,10 +100,10 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
     }
 }
 
-const std::string *BytesRead(const SettingsFilesRead &filesRead, const std::string &path)
+const std::string *TextRead(const SettingsFilesRead &filesRead, const std::string &path)
 {
     const auto file = filesRead.find(UpperCase(path));
-    return file != filesRead.end() && file->second.Bytes ? &*file->second.Bytes : nullptr;
+    return file != filesRead.end() && file->second.Bytes ? &file->second.Text : nullptr;
 }
 
 SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead)
@@ -111,7 +113,9 @@ SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, S
         return save;
     const std::string key = UpperCase(path);
     const auto read = filesRead.find(key);
-    if (read != filesRead.end() && !read->second.ReadFailed && read->second.Bytes == bytes) {
+    // Unchanged from what was read: a file in the system's code page is left
+    // as it is until a save changes what it holds.
+    if (read != filesRead.end() && !read->second.ReadFailed && read->second.Bytes && read->second.Text == bytes) {
         save.Saved = true;
         return save;
     }
@@ -137,7 +141,7 @@ SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, S
     }
     if (!ReplaceFileContents(path.c_str(), bytes))
         return save;
-    filesRead[key] = {std::string(bytes), false};
+    filesRead[key] = {std::string(bytes), std::string(bytes), false};
     save.Saved = true;
     return save;
 }

@@ -40,7 +40,7 @@ struct SettingsChainFile {
     SettingsDocument Document;
     std::string Path;
     // When the blocks were only counted: where the reading of each began in
-    // the bytes recorded for the file.
+    // the text recorded for the file.
     std::vector<std::size_t> EntryStarts;
 
     // The entry blocks it held, kept or only counted.
@@ -65,8 +65,9 @@ enum class ChainEntries { Kept, Counted };
 SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead,
                                 ChainEntries entries = ChainEntries::Kept);
 
-// The bytes last read from the file at the path; null when none were.
-const std::string *BytesRead(const SettingsFilesRead &filesRead, const std::string &path);
+// The text last read from the file at the path (its bytes as UTF-8); null
+// when none was.
+const std::string *TextRead(const SettingsFilesRead &filesRead, const std::string &path);
 
 // Why a file on disk was kept before it was replaced.
 enum class SettingsBackupReason {

@@ -7,7 +7,8 @@
 #include <string>
 
 struct SettingsFileRead {
-    std::optional<std::string> Bytes; // none when the file could not be opened
+    std::optional<std::string> Bytes; // as on disk; none when the file could not be opened
+    std::string Text;                 // the bytes as UTF-8, as the reader read them
     bool ReadFailed = false;          // the file is not a settings file Dirvane can read to its end
 };
 

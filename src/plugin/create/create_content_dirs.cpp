@@ -54,10 +54,8 @@ bool ConfirmedAgainstCatalogue(PluginState &state, const char *root)
         if (!entry.Path || UpperCase(entry.Path.get()) != wanted)
             continue;
         const std::string question = "\"" + std::string(root) + "\".  Create dirs anyway?";
-        const bool ok = state.Messages && state.Messages->okCancel &&
-                        state.Messages->okCancel("Warning:  Content Dir Exists",
-                                                 "Dirvane Warning:  A content directory already exists at",
-                                                 question.c_str()) != 0;
+        const bool ok = AskOkCancel(state, "Warning:  Content Dir Exists",
+                                    "Dirvane Warning:  A content directory already exists at", question.c_str());
         if (!ok)
             SetCreateStatus("User Abort:  Content Directory already exists at root", -1.0f);
         return ok;
@@ -96,10 +94,16 @@ void AddRootToCatalogue(PluginState &state, PathBuffer &root, float progress)
 void Create(PluginState &state)
 {
     const std::string rootText = GetControlText(state, state.ContentRoot);
-    const char *content = HostDirectory(state, HOST_DIR_CONTENT);
-    std::optional<PathBuffer> root = Joined(content ? content : "", rootText.c_str());
+    const std::string content = HostDirectory(state, HOST_DIR_CONTENT).value_or("");
+    if (LostCharacters(content)) {
+        SetCreateStatus("Layout's content dir cannot be used; creation aborted", -1.0f);
+        ShowError(state, "Dirvane Error:  Layout gave its content dir with characters it cannot pass on:",
+                  content.c_str());
+        return;
+    }
+    std::optional<PathBuffer> root = Joined(content.c_str(), rootText.c_str());
     if (!root)
-        return RefuseTooLong(state, std::string(content ? content : "") + "\\" + rootText);
+        return RefuseTooLong(state, content + "\\" + rootText);
     if (!ConfirmedAgainstCatalogue(state, root->data()))
         return;
     const std::optional<std::vector<std::string>> directories = DirectoriesFor(state);

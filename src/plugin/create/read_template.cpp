@@ -1,6 +1,7 @@
 #include "plugin/create/read_template.h"
 
 #include "core/template/dir_template.h"
+#include "core/text/file_text.h"
 #include "os/os_services.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/view/create_status_line.h"
@@ -31,7 +32,7 @@ std::optional<std::vector<std::string>> ReadTemplate(const std::string &path)
     if (!bytes)
         return Refuse("Error occured while opening template",
                       "Dirvane Error:  An error occured opening the template file; aborting:", file);
-    TemplateDocument document = ReadTemplateDocument(*bytes);
+    TemplateDocument document = ReadTemplateDocument(FileText(*bytes));
     if (!document.Failure)
         return std::move(document.Directories);
     switch (*document.Failure) {

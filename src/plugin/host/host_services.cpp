@@ -1,16 +1,134 @@
 #include "plugin/host/host_services.h"
 
+#include "core/text/utf8.h"
+
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
+#include <utility>
+
+namespace {
+
+struct ServiceName {
+    const char *Name;
+    HostEra Era;
+};
+
+constexpr ServiceName PanelNames[] = {
+    {HOST_PANELS_GLOBAL_2020, HostEra::Layout2020},
+    {HOST_PANELS_GLOBAL_2015, HostEra::Layout2015},
+    {HOST_PANELS_GLOBAL, HostEra::Layout6},
+};
+constexpr ServiceName MessageNames[] = {
+    {HOST_MESSAGES_GLOBAL_2018, HostEra::Layout2018},
+    {HOST_MESSAGES_GLOBAL_2015, HostEra::Layout2015},
+    {HOST_MESSAGES_GLOBAL, HostEra::Layout6},
+};
+constexpr ServiceName DirectoryNames[] = {
+    {HOST_DIRECTORY_GLOBAL_2020, HostEra::Layout2020},
+    {HOST_DIRECTORY_GLOBAL, HostEra::Layout6},
+};
+
+// The service under the newest of its names that the host answers; the
+// era of that name raises the host's era.
+template <std::size_t Count>
+void *LookUpNewest(HostLookupFunc lookup, const ServiceName (&names)[Count], HostEra &era)
+{
+    for (const ServiceName &name : names) {
+        if (void *service = lookup(name.Name, LOOKUP_TRANSIENT)) {
+            era = std::max(era, name.Era);
+            return service;
+        }
+    }
+    return nullptr;
+}
+
+// Texts set into controls in a form the host could carry (see
+// HostDisplayText): what the control shows, and the text itself, so that
+// reading the control back before the user edits it gives the text.
+std::map<ControlID, std::pair<std::string, std::string>> StandIns;
+
+// The texts being shown through host pointers, reused in turn.
+std::array<std::string, 8> ReturnedTexts;
+std::size_t NextReturnedText = 0;
+
+} // namespace
+
+HostServices AcquireHostServices(HostLookupFunc lookup, LayoutGeneric *genericCommand)
+{
+    StandIns.clear();
+    HostServices host;
+    host.HostLookup = lookup;
+    host.GenericCommand = genericCommand;
+    host.Messages = static_cast<const MessageServices *>(LookUpNewest(lookup, MessageNames, host.Era));
+    host.DirectoryInfo = reinterpret_cast<DirectoryInfoFunc>(LookUpNewest(lookup, DirectoryNames, host.Era));
+    host.PanelServices = static_cast<::PanelServices *>(LookUpNewest(lookup, PanelNames, host.Era));
+    host.Encoding = host.Era >= HostEra::Layout2020 ? HostEncoding::Utf8 : HostEncoding::SystemCodePage;
+    return host;
+}
 
 void ShowError(const HostServices &host, const char *line1, const char *line2)
 {
-    if (host.Messages && host.Messages->error)
-        host.Messages->error(line1, line2);
+    if (!host.Messages || !host.Messages->error)
+        return;
+    const std::string first = HostDisplayText(host.Encoding, line1 ? line1 : "");
+    const std::optional<std::string> second =
+        line2 ? std::optional<std::string>(HostDisplayText(host.Encoding, line2)) : std::nullopt;
+    host.Messages->error(first.c_str(), second ? second->c_str() : nullptr);
 }
 
-const char *HostDirectory(const HostServices &host, const char *kind)
+bool AskOkCancel(const HostServices &host, const char *title, const char *line1, const char *line2)
 {
-    return host.DirectoryInfo ? host.DirectoryInfo(kind) : nullptr;
+    if (!host.Messages || !host.Messages->okCancel)
+        return false;
+    const std::string shownTitle = HostDisplayText(host.Encoding, title ? title : "");
+    const std::string first = HostDisplayText(host.Encoding, line1 ? line1 : "");
+    const std::optional<std::string> second =
+        line2 ? std::optional<std::string>(HostDisplayText(host.Encoding, line2)) : std::nullopt;
+    return host.Messages->okCancel(shownTitle.c_str(), first.c_str(), second ? second->c_str() : nullptr) != 0;
+}
+
+std::optional<std::string> HostDirectory(const HostServices &host, const char *kind)
+{
+    const char *directory = host.DirectoryInfo ? host.DirectoryInfo(kind) : nullptr;
+    if (!directory)
+        return std::nullopt;
+    return TextFromHost(host.Encoding, directory);
+}
+
+HostCommandResult EvaluateCommand(const HostServices &host, std::string_view commandLine)
+{
+    const std::optional<std::string> command = HostTextFor(host.Encoding, commandLine);
+    if (!command)
+        return HostCommandResult::NotCarried;
+    if (!host.GenericCommand || !host.GenericCommand->evaluate ||
+        host.GenericCommand->evaluate(host.GenericCommand->data, command->c_str()) == 0)
+        return HostCommandResult::Refused;
+    return HostCommandResult::Accepted;
+}
+
+const char *ReturnedText(const HostServices &host, std::string_view text)
+{
+    std::string &slot = ReturnedTexts[NextReturnedText];
+    NextReturnedText = (NextReturnedText + 1) % ReturnedTexts.size();
+    slot = HostDisplayText(host.Encoding, text);
+    return slot.c_str();
+}
+
+void DrawHostText(const HostServices &host, PanelID panel, std::string_view text, int colour, int x, int y)
+{
+    const DrawServices *drawing = Drawing(host);
+    if (drawing && drawing->drawText)
+        drawing->drawText(panel, HostDisplayText(host.Encoding, text).c_str(), colour, x, y);
+}
+
+int HostTextWidth(const HostServices &host, PanelID panel, std::string_view text)
+{
+    const DrawServices *drawing = Drawing(host);
+    if (!drawing || !drawing->textWidth)
+        return 0;
+    return drawing->textWidth(panel, HostDisplayText(host.Encoding, text).c_str());
 }
 
 int GetControlInt(const HostServices &, ControlID control, int attribute)
@@ -45,7 +163,7 @@ void SetControlPointer(const HostServices &, ControlID control, int attribute, v
     control->set(control, attribute, &record);
 }
 
-std::string GetControlText(const HostServices &, ControlID control)
+std::string GetControlText(const HostServices &host, ControlID control)
 {
     if (!control)
         return {};
@@ -54,16 +172,34 @@ std::string GetControlText(const HostServices &, ControlID control)
     record.string = {VALUE_STRING, buffer, static_cast<int>(TextBufferSize)};
     control->get(control, CTL_VALUE, &record);
     buffer[TextBufferSize - 1] = '\0';
-    return buffer;
+    if (const auto standIn = StandIns.find(control); standIn != StandIns.end() && standIn->second.first == buffer)
+        return standIn->second.second;
+    std::string text = TextFromHost(host.Encoding, buffer);
+    // A host that cut a long UTF-8 text to the buffer may have cut its last
+    // character in two: that part is dropped.
+    if (host.Encoding == HostEncoding::Utf8 && text.size() == TextBufferSize - 1 && !IsUtf8(text)) {
+        for (std::size_t cut = 1; cut < 4; ++cut) {
+            if (IsUtf8(std::string_view(text).substr(0, text.size() - cut))) {
+                text.resize(text.size() - cut);
+                break;
+            }
+        }
+    }
+    return text;
 }
 
-void SetControlText(const HostServices &, ControlID control, const char *text)
+void SetControlText(const HostServices &host, ControlID control, const char *text)
 {
     if (!control)
         return;
+    const std::string_view wanted = text ? text : "";
+    std::string value = HostDisplayText(host.Encoding, wanted);
+    if (HostTextFor(host.Encoding, wanted))
+        StandIns.erase(control);
+    else
+        StandIns[control] = {value, std::string(wanted)};
     ValueRecord record{};
-    const char *value = text ? text : "";
-    record.string = {VALUE_STRING, const_cast<char *>(value), static_cast<int>(std::strlen(value)) + 1};
+    record.string = {VALUE_STRING, value.data(), static_cast<int>(value.size()) + 1};
     control->set(control, CTL_VALUE, &record);
 }
 
@@ -77,6 +213,18 @@ void MoveControl(const HostServices &host, ControlID control, int x, int y)
 {
     SetControlInt(host, control, CTL_X, x);
     SetControlInt(host, control, CTL_Y, y);
+}
+
+void RunPanelModally(const HostServices &host, PanelID panel, bool &isOpen)
+{
+    if (!host.PanelServices || !panel)
+        return;
+    struct OpenWhile {
+        bool &Flag;
+        explicit OpenWhile(bool &flag) : Flag(flag) { Flag = true; }
+        ~OpenWhile() { Flag = false; }
+    } open(isOpen);
+    host.PanelServices->open(panel, PANEL_OPEN_BLOCKING);
 }
 
 int GetPanelInt(const HostServices &host, PanelID panel, int attribute)

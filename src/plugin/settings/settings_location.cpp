@@ -53,10 +53,10 @@ void Reload(PluginState &state)
 
 std::optional<std::string> LocalSettingsPath(const PluginState &state)
 {
-    const char *directory = HostDirectory(state, HOST_DIR_SETTINGS);
+    const std::optional<std::string> directory = HostDirectory(state, HOST_DIR_SETTINGS);
     if (!directory)
         return std::nullopt;
-    return LocalSettingsPathIn(directory);
+    return LocalSettingsPathIn(directory->c_str());
 }
 
 namespace {
@@ -89,7 +89,7 @@ void RunManagerPanel(PluginState &state)
     const std::optional<std::string> localPath = LocalSettingsPath(state);
     if (!localPath)
         ReportNoSettingsPath(state);
-    state.PanelServices->open(state.MainPanel, PANEL_OPEN_BLOCKING);
+    RunPanelModally(state, state.MainPanel, state.MainPanelOpen);
     SwitchToSelected(nullptr, nullptr);
     if (localPath)
         Guarded([&] { SaveAfterClose(state, *localPath); });

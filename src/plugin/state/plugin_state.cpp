@@ -8,11 +8,7 @@ PluginState *ActiveState = nullptr;
 
 PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand, MainPanelUse use)
 {
-    HostLookup = lookup;
-    GenericCommand = genericCommand;
-    Messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, LOOKUP_TRANSIENT));
-    DirectoryInfo = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, LOOKUP_TRANSIENT));
-    PanelServices = static_cast<::PanelServices *>(lookup(HOST_PANELS_GLOBAL, LOOKUP_TRANSIENT));
+    static_cast<HostServices &>(*this) = AcquireHostServices(lookup, genericCommand);
     const auto productWord = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(lookup(HOST_PRODUCT_GLOBAL, LOOKUP_TRANSIENT)));
     CheckMarkText = ChooseCheckMarkText(productWord);
     ActiveState = this;

@@ -18,6 +18,7 @@ enum class MainPanelUse { Shown, Unseen };
 
 struct PluginState : HostServices {
     PanelID MainPanel = nullptr;
+    bool MainPanelOpen = false;
     ControlID CurrentContent = nullptr;
     ControlID ContentPathInfo = nullptr;
     ControlID Select = nullptr;
@@ -45,6 +46,7 @@ struct PluginState : HostServices {
     ControlID SetContentDirectory = nullptr;
 
     PanelID CreatePanel = nullptr;
+    bool CreatePanelOpen = false;
     ControlID Base = nullptr;
     ControlID Template = nullptr;
     ControlID SaveExample = nullptr;

@@ -8,8 +8,9 @@
 void HOST_CALL SelectCurrentEntry(ControlID, void *userData)
 {
     WithActiveState([&](PluginState &state) {
-        const char *content = HostDirectory(state, HOST_DIR_CONTENT);
-        state.CurrentIndex = content ? Guarded(-1, [&] { return FindEntryFor(state.Entries, content); }) : -1;
+        const std::optional<std::string> content = HostDirectory(state, HOST_DIR_CONTENT);
+        state.CurrentIndex =
+            content ? Guarded(-1, [&] { return FindEntryFor(state.Entries, content->c_str()); }) : -1;
         const ContentDirEntry *current = EntryAt(state.Entries, state.CurrentIndex);
         SetControlText(state, state.CurrentContent, current && current->Name ? current->Name.get() : "(none)");
         if (userData == DisplayOnly)

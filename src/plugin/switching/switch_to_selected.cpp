@@ -21,6 +21,20 @@ void Refuse(PluginState &state, const char *message, const char *secondLine, con
     SetStatus(status, false);
 }
 
+// True when the host's directory is the path, in any letter case and with
+// or without a closing backslash.
+bool Names(const std::optional<std::string> &directory, const std::string &path)
+{
+    if (!directory)
+        return false;
+    const auto folded = [](std::string text) {
+        while (text.size() > 3 && (text.back() == '\\' || text.back() == '/'))
+            text.pop_back();
+        return UpperCase(std::move(text));
+    };
+    return folded(*directory) == folded(path);
+}
+
 void SwitchTo(PluginState &state, const ContentDirEntry *entry)
 {
     if (!entry) {
@@ -45,12 +59,29 @@ void SwitchTo(PluginState &state, const ContentDirEntry *entry)
                InvalidPathStatus);
         return;
     }
-    const std::string command = std::string(CommandPrefix) + *path;
-    if (state.GenericCommand && state.GenericCommand->evaluate)
-        state.GenericCommand->evaluate(state.GenericCommand->data, command.c_str());
+    const std::optional<std::string> before = HostDirectory(state, HOST_DIR_CONTENT);
+    switch (EvaluateCommand(state, std::string(CommandPrefix) + *path)) {
+    case HostCommandResult::NotCarried:
+        Refuse(state, "Dirvane Error:  This Layout cannot take a path with these characters:", path->c_str(),
+               "The path has characters this Layout cannot take");
+        return;
+    case HostCommandResult::Refused:
+        Refuse(state, "Dirvane Error:  Layout refused to change the content dir to", path->c_str(),
+               "Layout refused to change the content dir");
+        return;
+    case HostCommandResult::Accepted:
+        break;
+    }
+    // A host that took the command but kept its directory did not switch;
+    // one that names the directory its own way did.
+    const std::optional<std::string> after = HostDirectory(state, HOST_DIR_CONTENT);
+    if (!Names(after, *path) && after == before) {
+        Refuse(state, "Dirvane Error:  Layout's content dir did not change to", path->c_str(),
+               "Layout's content dir did not change");
+        return;
+    }
     SetStatus((std::string(StatusPrefix) + *path + "\"").c_str(), true);
-    const char *content = HostDirectory(state, HOST_DIR_CONTENT);
-    SetControlText(state, state.ContentPathInfo, content ? content : "(none)");
+    SetControlText(state, state.ContentPathInfo, after ? after->c_str() : "(none)");
     SelectCurrentEntry(nullptr, DisplayOnly);
 }
 

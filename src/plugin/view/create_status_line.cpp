@@ -43,5 +43,6 @@ void SetCreateStatus(const char *text, float progress)
         return;
     SetString(ActiveState->CreateStatusText, text);
     ActiveState->CreateProgress = progress;
-    DrawCreateStatus(ActiveState->CreateStatusLine, nullptr, DRAW_REFRESH);
+    if (ActiveState->CreatePanelOpen)
+        DrawCreateStatus(ActiveState->CreateStatusLine, nullptr, DRAW_REFRESH);
 }

@@ -5,7 +5,8 @@
 #include "plugin/host/callback_guard.h"
 #include "plugin/state/plugin_state.h"
 
-#include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,18 +27,27 @@ const char *TextOrNone(const OwnedText &text)
     return text ? text.get() : "(none)";
 }
 
-// "NAME (VALUE)" for a variable entry, looked up now.
-const char *VariableCell(const ContentDirEntry &entry)
+// "NAME (VALUE)" for a variable entry, looked up now, cut to the cell's
+// buffer at a character's end.
+std::string VariableCell(const ContentDirEntry &entry)
 {
-    static char buffer[AtCellBufferSize];
     if (!entry.EnvVar)
         return "(none)";
-    return Guarded("", [&] {
-        const std::optional<std::string> value = EnvironmentValue(entry.EnvVar.get());
-        std::snprintf(buffer, sizeof buffer, "%s (%s)", entry.EnvVar.get(),
-                      value ? value->c_str() : "env variable not set");
-        return static_cast<const char *>(buffer);
-    });
+    const std::optional<std::string> value = EnvironmentValue(entry.EnvVar.get());
+    std::string cell = std::string(entry.EnvVar.get()) + " (" + (value ? *value : "env variable not set") + ")";
+    if (cell.size() >= AtCellBufferSize) {
+        std::size_t end = AtCellBufferSize - 1;
+        while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
+            --end;
+        cell.resize(end);
+    }
+    return cell;
+}
+
+// A stored text as the host shows it.
+const char *Shown(std::string_view text)
+{
+    return Guarded("", [&] { return ReturnedText(*ActiveState, text); });
 }
 
 } // namespace
@@ -60,11 +70,13 @@ const char *HOST_CALL EntryCellText(void *, int row, int column)
     case SkipColumn:
         return row == ActiveState->QuickIndex ? ActiveState->CheckMarkText : "";
     case CommentColumn:
-        return TextOrNone(entry->Name);
+        return Shown(TextOrNone(entry->Name));
     case FromColumn:
         return entry->Mode == SpecificDir ? "Dir" : "Env Var";
     case AtColumn:
-        return entry->Mode == SpecificDir ? TextOrNone(entry->Path) : VariableCell(*entry);
+        if (entry->Mode == SpecificDir)
+            return Shown(TextOrNone(entry->Path));
+        return Guarded("", [&] { return ReturnedText(*ActiveState, VariableCell(*entry)); });
     default:
         return entry->Exists ? ActiveState->CheckMarkText : "";
     }
@@ -84,5 +96,5 @@ const char *HOST_CALL EnvVarName(void *, int index)
 {
     if (!ActiveState || index < 0 || static_cast<std::uint32_t>(index) >= ActiveState->EnvVarNames.Count)
         return "";
-    return ActiveState->EnvVarNames.At<char>(static_cast<std::uint32_t>(index));
+    return Shown(ActiveState->EnvVarNames.At<char>(static_cast<std::uint32_t>(index)));
 }

@@ -4,9 +4,11 @@
 
 #include "layout/host_interface.h"
 
-// The "At" cell of a variable entry is formatted into one shared buffer of
-// this size; a longer text is cut at its end.
-constexpr int AtCellBufferSize = 1024;
+#include <cstddef>
+
+// The "At" cell of a variable entry holds at most one less than this many
+// bytes; a longer text is cut at its end.
+constexpr std::size_t AtCellBufferSize = 1024;
 
 // "Available Content Dirs": one row per catalogue entry, five columns.
 int HOST_CALL EntryRowCount(void *userData);

@@ -14,6 +14,5 @@ void DrawBarBackground(const HostServices &host, PanelID panel, const BarArea &a
 
 void DrawBarText(const HostServices &host, PanelID panel, const BarArea &area, const char *text, int colour)
 {
-    if (const DrawServices *drawing = Drawing(host))
-        drawing->drawText(panel, text, colour, area.X + 3, area.Y + 2);
+    DrawHostText(host, panel, text, colour, area.X + 3, area.Y + 2);
 }

@@ -35,5 +35,6 @@ void SetStatus(const char *text, bool ok)
         return;
     SetString(ActiveState->StatusText, text);
     ActiveState->StatusOk = ok;
-    DrawStatus(ActiveState->StatusLine, nullptr, DRAW_REFRESH);
+    if (ActiveState->MainPanelOpen)
+        DrawStatus(ActiveState->StatusLine, nullptr, DRAW_REFRESH);
 }

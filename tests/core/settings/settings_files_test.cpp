@@ -54,6 +54,38 @@ TEST(SavingSettingsFiles, KeepsNoBackupOfBytesAlreadyOnDiskOrWrittenByThisRun)
     EXPECT_THAT(dir.Entries(), ElementsAre("Dirvane.cfg"));
 }
 
+// A settings file written in the system's code page before Dirvane wrote
+// UTF-8: read as the text it holds, and left as it is by a save that changes
+// nothing; a save that changes it writes UTF-8.
+TEST(CodePageSettingsFiles, AreReadAsTheirTextAndRewrittenOnlyWhenChanged)
+{
+    const std::optional<std::string> name = SystemTextFromUtf8("J\xC3\xB6" "bs M\xC3\xBCller");
+    if (!name || *name == "J\xC3\xB6" "bs M\xC3\xBCller")
+        GTEST_SKIP() << "the system's code page has no single-byte o and u with umlaut";
+    const ScratchDir dir;
+    const std::string path = dir.Inside("Dirvane.cfg");
+    const std::string stored = Header + EntryBlock(*name);
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", stored));
+
+    SettingsFilesRead filesRead;
+    const SettingsChain chain = ReadSettingsChain(path, "", filesRead);
+    ASSERT_EQ(chain.Problem, std::nullopt);
+    ASSERT_EQ(chain.Files.size(), 1u);
+    ASSERT_EQ(chain.Files[0].Document.Entries.size(), 1u);
+    EXPECT_EQ(chain.Files[0].Document.Entries[0].Name, "J\xC3\xB6" "bs M\xC3\xBCller");
+    EXPECT_EQ(chain.Files[0].Document.Entries[0].Path, "C:\\J\xC3\xB6" "bs M\xC3\xBCller");
+
+    const std::string unchanged = WriteSettingsDocument(chain.Files[0].Document);
+    EXPECT_TRUE(SaveSettingsFile(path, unchanged, filesRead).Saved);
+    EXPECT_EQ(dir.Read("Dirvane.cfg"), stored);
+
+    const std::string changed = unchanged + EntryBlock("New");
+    const SettingsSave save = SaveSettingsFile(path, changed, filesRead);
+    EXPECT_TRUE(save.Saved);
+    EXPECT_EQ(save.BackupPath, std::nullopt);
+    EXPECT_EQ(dir.Read("Dirvane.cfg"), changed);
+}
+
 struct MarkCase {
     const char *What;
     std::string Local;  // "<shared>" stands for the shared file's path

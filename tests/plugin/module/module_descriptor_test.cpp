@@ -116,22 +116,27 @@ TEST_F(LoadedModule, OffersTwoGenericServersWithTheirNames)
     EXPECT_EQ(record->tags, nullptr);
 }
 
-TEST_F(LoadedModule, AcceptsOnlyInterfaceVersionTwo)
+// Versions 2 (Layout 6 to 9.6), 6 (2015, 2018) and 7 (2020 on) share the
+// fields Dirvane reads; anything outside 2 to 7 is refused.
+TEST_F(LoadedModule, AcceptsInterfaceVersionsTwoToSeven)
 {
     for (const char *name : {"KX-V_Dirvane", "KX-V_Skipto"}) {
         const ServerRecord *server = Server(name);
         ASSERT_NE(server, nullptr);
         LayoutGeneric generic{};
-        for (int version : {1, 3}) {
+        for (int version : {0, 1, 8}) {
             MinimalHost::lookups = 0;
             EXPECT_EQ(server->activate(version, MinimalHost::Lookup, &generic, descriptor->startup()), 1)
                 << name << " version " << version;
             EXPECT_EQ(MinimalHost::lookups, 0) << "a wrong version looks nothing up";
         }
-        MinimalHost::messages.clear();
-        EXPECT_EQ(server->activate(2, MinimalHost::Lookup, &generic, descriptor->startup()), 0) << name;
-        EXPECT_EQ(MinimalHost::messages,
-                  std::vector<std::string>{"Dirvane Error:  Layout does not offer the services Dirvane needs"});
+        for (int version : {2, 3, 6, 7}) {
+            MinimalHost::messages.clear();
+            EXPECT_EQ(server->activate(version, MinimalHost::Lookup, &generic, descriptor->startup()), 0)
+                << name << " version " << version;
+            EXPECT_EQ(MinimalHost::messages,
+                      std::vector<std::string>{"Dirvane Error:  Layout does not offer the services Dirvane needs"});
+        }
     }
 }
 

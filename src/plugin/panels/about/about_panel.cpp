@@ -81,7 +81,6 @@ int AboutPanel::TextHeight() const
 void AboutPanel::Measure(int &contentHeight, int &widest)
 {
     const int lineHeight = TextHeight();
-    const DrawServices *drawing = Drawing(Host);
     int total = 0;
     widest = 0;
     for (const char *const *line = Lines; *line; ++line) {
@@ -97,8 +96,7 @@ void AboutPanel::Measure(int &contentHeight, int &widest)
             break;
         case LineKind::Text:
             total += lineHeight;
-            if (drawing)
-                widest = std::max(widest, drawing->textWidth(Panel, *line));
+            widest = std::max(widest, HostTextWidth(Host, Panel, *line));
             break;
         }
     }
@@ -167,8 +165,8 @@ void AboutPanel::DrawLines() const
             y += lineHeight + DividerExtra;
             break;
         case LineKind::Text: {
-            const int width = drawing->textWidth(Panel, *line);
-            drawing->drawText(Panel, *line, colour, areaX + (areaWidth / 2 - width / 2), y);
+            const int width = HostTextWidth(Host, Panel, *line);
+            DrawHostText(Host, Panel, *line, colour, areaX + (areaWidth / 2 - width / 2), y);
             y += lineHeight;
             break;
         }

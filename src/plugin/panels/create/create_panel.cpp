@@ -104,7 +104,7 @@ void HOST_CALL OpenCreatePanel(ControlID, void *)
         if (!state.CreatePanel)
             return;
         SetCreateStatus(nullptr, 0.0f);
-        state.PanelServices->open(state.CreatePanel, PANEL_OPEN_BLOCKING);
+        RunPanelModally(state, state.CreatePanel, state.CreatePanelOpen);
     });
 }
 

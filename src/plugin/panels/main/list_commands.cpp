@@ -5,6 +5,7 @@
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/view/selection_refresh.h"
+#include "plugin/view/status_line.h"
 
 #include <memory>
 
@@ -42,8 +43,15 @@ void Duplicate(PluginState &state)
 void AddCurrent(PluginState &state)
 {
     if (state.CurrentIndex == -1) {
+        const std::optional<std::string> content = HostDirectory(state, HOST_DIR_CONTENT);
+        if (content && LostCharacters(*content)) {
+            ShowError(state, "Dirvane Error:  Layout gave its content dir with characters it cannot pass on:",
+                      content->c_str());
+            SetStatus("Can't add the current content dir", false);
+            return;
+        }
         auto entry = std::make_unique<ContentDirEntry>();
-        SetString(entry->Path, HostDirectory(state, HOST_DIR_CONTENT));
+        SetString(entry->Path, content ? content->c_str() : nullptr);
         AppendAndSelect(state, std::move(entry));
     } else {
         Duplicate(state);

@@ -187,8 +187,8 @@ bool BuildMainPanel(PluginState &state)
     AddEditingBlock(state);
 
     SetControlInt(state, state.ModifyDirs, CTL_VALUE, 0);
-    if (const char *content = HostDirectory(state, HOST_DIR_CONTENT))
-        SetControlText(state, state.ContentPathInfo, content);
+    if (const std::optional<std::string> content = HostDirectory(state, HOST_DIR_CONTENT))
+        SetControlText(state, state.ContentPathInfo, content->c_str());
     SetControlText(state, state.SharedConfigPath, DefaultSharedSettingsName);
     WireCallbacks(state);
 

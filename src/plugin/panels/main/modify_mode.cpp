@@ -31,7 +31,7 @@ int BottomOf(PluginState &state, ControlID control)
 void SetPanelHeight(PluginState &state, int height)
 {
     SetPanelInt(state, state.MainPanel, PAN_H, height);
-    if (state.PanelServices && state.MainPanel)
+    if (state.PanelServices && state.MainPanel && state.MainPanelOpen)
         state.PanelServices->draw(state.MainPanel, DRAW_REFRESH);
 }
 

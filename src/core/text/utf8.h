@@ -1,0 +1,22 @@
+// UTF-8, the encoding of every text inside Dirvane: checking bytes and
+// walking them character by character.
+#ifndef DIRVANE_UTF8_H
+#define DIRVANE_UTF8_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The length in bytes (1 to 4) of the well-formed character the bytes start
+// with; 0 when they are empty or start with no well-formed character (a stray
+// continuation byte, an overlong form, a surrogate, a code past U+10FFFF, a
+// sequence cut short).
+std::size_t Utf8CharacterLength(std::string_view bytes);
+
+// The code point of a well-formed character of the given length.
+std::uint32_t Utf8CodePoint(std::string_view character);
+
+// True when the bytes are well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
+
+#endif
