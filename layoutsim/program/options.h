@@ -11,7 +11,7 @@ namespace layoutsim {
 
 struct ProgramOptions {
     HostOptions host;
-    int interfaceVersion = 2;
+    std::optional<int> interfaceVersion;  // absent: the era's
     std::optional<std::string> script;  // "-" = standard input
     std::string module;
     std::string server;

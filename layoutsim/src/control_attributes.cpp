@@ -49,9 +49,10 @@ void readValue(HostState &host, const HostControl &control, ValueRecord &value, 
         host.transcript.error(what + ": no text buffer");
         return;
     }
-    // At most length - 1 characters, always terminated.
-    std::size_t count = std::min(control.text.size(), static_cast<std::size_t>(value.string.length - 1));
-    std::memcpy(value.string.buffer, control.text.data(), count);
+    // At most length - 1 bytes, always terminated.
+    const std::string text = host.toPlugin(control.text);
+    std::size_t count = std::min(text.size(), static_cast<std::size_t>(value.string.length - 1));
+    std::memcpy(value.string.buffer, text.data(), count);
     value.string.buffer[count] = '\0';
 }
 
@@ -71,7 +72,7 @@ void writeValue(HostState &host, HostControl &control, const ValueRecord &value,
     std::size_t length = value.string.length > 0
                              ? strnlen(value.string.buffer, static_cast<std::size_t>(value.string.length))
                              : std::strlen(value.string.buffer);
-    control.text.assign(value.string.buffer, length);
+    control.text = host.fromPlugin(std::string(value.string.buffer, length).c_str(), "control value");
 }
 
 // The integer attributes the host computes; nullopt for the others.

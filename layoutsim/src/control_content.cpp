@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host_state.h"
+
 namespace layoutsim {
 
 std::vector<int> listColumnWidths(const HostControl &list)
@@ -26,7 +28,7 @@ int listRowCount(const HostControl &list)
 std::string listCell(const HostControl &list, int row, int column)
 {
     const char *text = list.cellText ? list.cellText(list.userData, row, column) : nullptr;
-    return text ? text : "";
+    return list.panel->host->fromPlugin(text, "list cell");
 }
 
 std::vector<std::string> listRow(const HostControl &list, int row)
@@ -46,7 +48,7 @@ std::vector<std::string> popupItems(const HostControl &popup)
     int count = popup.itemCount ? std::clamp(popup.itemCount(popup.userData), 0, kMaxItemCount) : 0;
     for (int index = 0; index < count; ++index) {
         const char *name = popup.itemName ? popup.itemName(popup.userData, index) : nullptr;
-        items.emplace_back(name ? name : "");
+        items.push_back(popup.panel->host->fromPlugin(name, "popup item"));
     }
     return items;
 }

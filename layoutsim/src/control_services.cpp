@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMaxItems = 1000;  // a choice list without its null end stops here
 
-void copyDescriptor(HostControl &control, const ControlDesc &desc)
+void copyDescriptor(HostState &host, HostControl &control, const ControlDesc &desc)
 {
     switch (desc.type) {
     case DESC_STRING:
@@ -21,7 +21,7 @@ void copyDescriptor(HostControl &control, const ControlDesc &desc)
     case DESC_CHOICE:
         control.descWidth = desc.choice.width;
         for (int i = 0; desc.choice.items && desc.choice.items[i] && i < kMaxItems; ++i)
-            control.items.emplace_back(desc.choice.items[i]);
+            control.items.push_back(host.fromPlugin(desc.choice.items[i], "choice item"));
         return;
     case DESC_CUSTOM_POPUP:
         control.descWidth = desc.customPopup.width;
@@ -82,9 +82,9 @@ ControlID HOST_CALL addControl(PanelID id, const char *type, ControlDesc *desc, 
         control->number = static_cast<int>(panel->controls.size()) + 1;
         control->type = typeName;
         control->kind = *kind;
-        control->label = label ? label : "";
+        control->label = host->fromPlugin(label, "control label");
         control->descKind = desc->type;
-        copyDescriptor(*control, *desc);
+        copyDescriptor(*host, *control, *desc);
         control->value = *kind == ControlClass::List ? -1 : 0;
         control->x = kNewControlX;
         control->y = newControlY(*panel, host->font);

@@ -17,6 +17,14 @@ struct Paint {
     Ink ink;
 };
 
+// Drawing into a panel that exists but is not open is an error; nothing is drawn.
+bool drawable(HostState &host, const HostPanel &panel, const char *operation)
+{
+    if (!panel.open)
+        host.transcript.error(std::string(operation) + " \"" + panel.title + "\": drew into a panel that is not open");
+    return panel.open;
+}
+
 void paintPicture(HostPanel &panel, const std::function<void(Image &, int, int)> &work)
 {
     if (!panel.open || !panel.picture)
@@ -45,6 +53,15 @@ std::optional<Paint> colourPaint(HostState &host, const char *operation, int col
     return Paint{{ink->rgb.r, ink->rgb.g, ink->rgb.b}, *ink};
 }
 
+// The paint of a drawing call into the panel: a known colour and an open panel.
+std::optional<Paint> drawingPaint(HostState &host, const HostPanel &panel, const char *operation, int colour)
+{
+    std::optional<Paint> paint = colourPaint(host, operation, colour);
+    if (paint && !drawable(host, panel, operation))
+        return std::nullopt;
+    return paint;
+}
+
 void pixel(HostState &host, HostPanel &panel, const Paint &paint, int x, int y)
 {
     const Colour &c = paint.recorded;
@@ -63,7 +80,7 @@ void box(HostState &host, HostPanel &panel, const Paint &paint, int x, int y, in
 void HOST_CALL drawPixel(PanelID id, int colour, int x, int y)
 {
     withPanel(id, "draw pixel", [&](HostState *host, HostPanel *panel) {
-        if (std::optional<Paint> paint = colourPaint(*host, "draw pixel", colour))
+        if (std::optional<Paint> paint = drawingPaint(*host, *panel, "draw pixel", colour))
             pixel(*host, *panel, *paint, x, y);
     });
 }
@@ -71,13 +88,16 @@ void HOST_CALL drawPixel(PanelID id, int colour, int x, int y)
 void HOST_CALL drawRGBPixel(PanelID id, int r, int g, int b, int x, int y)
 {
     withPanel(id, "draw RGB pixel",
-              [&](HostState *host, HostPanel *panel) { pixel(*host, *panel, rgbPaint(r, g, b), x, y); });
+              [&](HostState *host, HostPanel *panel) {
+                  if (drawable(*host, *panel, "draw RGB pixel"))
+                      pixel(*host, *panel, rgbPaint(r, g, b), x, y);
+              });
 }
 
 void HOST_CALL drawLine(PanelID id, int colour, int x, int y, int x2, int y2)
 {
     withPanel(id, "draw line", [&](HostState *host, HostPanel *panel) {
-        std::optional<Paint> paint = colourPaint(*host, "draw line", colour);
+        std::optional<Paint> paint = drawingPaint(*host, *panel, "draw line", colour);
         if (!paint)
             return;
         const Colour &c = paint->recorded;
@@ -91,7 +111,7 @@ void HOST_CALL drawLine(PanelID id, int colour, int x, int y, int x2, int y2)
 void HOST_CALL drawBox(PanelID id, int colour, int x, int y, int w, int h)
 {
     withPanel(id, "draw box", [&](HostState *host, HostPanel *panel) {
-        if (std::optional<Paint> paint = colourPaint(*host, "draw box", colour))
+        if (std::optional<Paint> paint = drawingPaint(*host, *panel, "draw box", colour))
             box(*host, *panel, *paint, x, y, w, h);
     });
 }
@@ -99,12 +119,17 @@ void HOST_CALL drawBox(PanelID id, int colour, int x, int y, int w, int h)
 void HOST_CALL drawRGBBox(PanelID id, int r, int g, int b, int x, int y, int w, int h)
 {
     withPanel(id, "draw RGB box",
-              [&](HostState *host, HostPanel *panel) { box(*host, *panel, rgbPaint(r, g, b), x, y, w, h); });
+              [&](HostState *host, HostPanel *panel) {
+                  if (drawable(*host, *panel, "draw RGB box"))
+                      box(*host, *panel, rgbPaint(r, g, b), x, y, w, h);
+              });
 }
 
 void HOST_CALL drawBorder(PanelID id, int indent, int x, int y, int w, int h)
 {
     withPanel(id, "draw border", [&](HostState *host, HostPanel *panel) {
+        if (!drawable(*host, *panel, "draw border"))
+            return;
         host->recordDrawing(*panel, x, y,
                             [&](DrawingRecord &record) { record.borders.push_back({indent, x, y, w, h}); });
         paintPicture(*panel, [&](Image &image, int ox, int oy) {
@@ -121,16 +146,18 @@ int HOST_CALL textWidth(PanelID, const char *text)
     HostState *host = activeHost();
     if (!host || !text)
         return 0;
-    return host->font.textWidth(text);
+    int width = 0;
+    host->guarded("text width", [&] { width = host->font.textWidth(host->fromPlugin(text, "text width")); });
+    return width;
 }
 
 void HOST_CALL drawText(PanelID id, const char *text, int colour, int x, int y)
 {
     withPanel(id, "draw text", [&](HostState *host, HostPanel *panel) {
-        std::optional<Paint> paint = colourPaint(*host, "draw text", colour);
+        std::optional<Paint> paint = drawingPaint(*host, *panel, "draw text", colour);
         if (!paint)
             return;
-        std::string line = text ? text : "";
+        std::string line = host->fromPlugin(text, "draw text");
         host->recordDrawing(*panel, x, y, [&](DrawingRecord &record) { record.texts.push_back({colour, x, y, line}); });
         paintPicture(*panel,
                      [&](Image &image, int ox, int oy) { host->font.draw(image, line, ox + x, oy + y, paint->ink); });

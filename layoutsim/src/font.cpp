@@ -7,6 +7,7 @@
 
 #include "host_geometry.h"
 #include "stb_truetype.h"
+#include "text_encoding.h"
 
 namespace layoutsim {
 
@@ -33,7 +34,7 @@ Font::Font(const std::string &path) : face_(std::make_unique<Face>())
 
 Font::~Font() = default;
 
-const Font::Glyph &Font::glyph(unsigned char code) const
+const Font::Glyph &Font::glyph(char32_t code) const
 {
     auto found = glyphs_.find(code);
     if (found != glyphs_.end())
@@ -43,11 +44,14 @@ const Font::Glyph &Font::glyph(unsigned char code) const
         glyph.advance = kCharWidth;
         return glyphs_.emplace(code, glyph).first->second;
     }
+    // Index 0, what the lookup gives for a character the font lacks, is the
+    // missing-glyph shape.
+    const int index = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(code));
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&face_->info, code, &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&face_->info, index, &advance, &bearing);
     glyph.advance = static_cast<int>(std::lround(advance * face_->scale));
-    unsigned char *bitmap = stbtt_GetCodepointBitmap(&face_->info, 0, face_->scale, code, &glyph.width,
-                                                     &glyph.height, &glyph.offsetX, &glyph.offsetY);
+    unsigned char *bitmap = stbtt_GetGlyphBitmap(&face_->info, 0, face_->scale, index, &glyph.width, &glyph.height,
+                                                 &glyph.offsetX, &glyph.offsetY);
     if (bitmap) {
         glyph.coverage.assign(bitmap, bitmap + static_cast<std::size_t>(glyph.width) * glyph.height);
         stbtt_FreeBitmap(bitmap, nullptr);
@@ -58,16 +62,16 @@ const Font::Glyph &Font::glyph(unsigned char code) const
 int Font::textWidth(const std::string &text) const
 {
     int width = 0;
-    for (char c : text)
-        width += glyph(static_cast<unsigned char>(c)).advance;
+    for (char32_t c : codePointsOf(text))
+        width += glyph(c).advance;
     return width;
 }
 
 void Font::draw(Image &image, const std::string &text, int x, int y, const Ink &ink) const
 {
     int baseline = y + ascent_;
-    for (char c : text) {
-        const Glyph &g = glyph(static_cast<unsigned char>(c));
+    for (char32_t c : codePointsOf(text)) {
+        const Glyph &g = glyph(c);
         for (int row = 0; row < g.height; ++row)
             for (int col = 0; col < g.width; ++col)
                 image.blend(x + g.offsetX + col, baseline + g.offsetY + row, ink,

@@ -19,6 +19,8 @@ public:
     ~Font();
 
     bool ok() const { return loaded_; }
+    // Texts are UTF-8; each character is drawn with the font's glyph, and a
+    // character the font lacks with its missing-glyph shape.
     int textWidth(const std::string &text) const;
     int ascent() const { return ascent_; }
     // Draws the text with its line box's top-left corner at (x, y).
@@ -33,13 +35,13 @@ private:
         int offsetX = 0, offsetY = 0, width = 0, height = 0;
         std::vector<unsigned char> coverage;
     };
-    const Glyph &glyph(unsigned char code) const;
+    const Glyph &glyph(char32_t code) const;
 
     struct Face;
     std::unique_ptr<Face> face_;
     bool loaded_ = false;
     int ascent_ = 0;
-    mutable std::map<unsigned char, Glyph> glyphs_;
+    mutable std::map<char32_t, Glyph> glyphs_;
 };
 
 // The font read from the file, read once in a process and kept with the

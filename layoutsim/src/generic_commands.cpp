@@ -1,42 +1,63 @@
 // The generic-command record handed to the activation: Layout commands by
-// text ("ContentDirectory PATH" changes the content directory); the other
-// entries are not served and report that they were called.
+// text ("ContentDirectory PATH" changes the content directory, unless the
+// host is told to refuse or ignore it); the other entries are not served and
+// report that they were called.
 #include "host_state.h"
 
 namespace layoutsim {
 
 namespace {
 
-void notServed(const char *entry)
-{
-    if (HostState *host = activeHost())
-        host->guarded(entry, [&] {
-            host->transcript.error(std::string("the plug-in called the generic record's ") + entry +
-                                   ", which layoutsim does not serve");
-        });
-}
+constexpr const char *kRecord = "generic record";
 
 int HOST_CALL saveScene(const char *)
 {
-    notServed("saveScene");
+    notServed(kRecord, "saveScene");
     return 0;
 }
 
 int HOST_CALL loadScene(const char *, const char *)
 {
-    notServed("loadScene");
+    notServed(kRecord, "loadScene");
     return 0;
 }
 
 int HOST_CALL lookupCommand(void *, const char *)
 {
-    notServed("lookup");
+    notServed(kRecord, "lookup");
     return 0;
 }
 
 int HOST_CALL executeCommand(void *, int, int, const void *, void *)
 {
-    notServed("execute");
+    notServed(kRecord, "execute");
+    return 0;
+}
+
+const char *HOST_CALL commandArguments(void *)
+{
+    notServed(kRecord, "commandArguments");
+    return nullptr;
+}
+
+int HOST_CALL parsedArguments(void *, DynaValue **)
+{
+    notServed(kRecord, "parsedArguments");
+    return 0;
+}
+
+// What the host does with "ContentDirectory PATH"; gives the command's result.
+int runContentCommand(HostState &host, const std::string &path)
+{
+    switch (host.options.contentCommand) {
+    case ContentCommand::Follow:
+        host.contentDir = path;
+        return 1;
+    case ContentCommand::Refuse:
+        return 0;
+    case ContentCommand::Ignore:
+        return 1;
+    }
     return 0;
 }
 
@@ -51,23 +72,27 @@ int HOST_CALL evaluateCommand(void *data, const char *command)
             host->transcript.error("command: wrong generic-command data pointer");
             return;
         }
-        std::string text = command ? command : "";
+        std::string text = host->fromPlugin(command, "command");
         host->commands.push_back(text);
         host->transcript.add("command: " + text);
         const std::string contentCommand = "ContentDirectory ";
-        if (text.rfind(contentCommand, 0) == 0) {
-            host->contentDir = text.substr(contentCommand.size());
-            ran = 1;
-        }
+        if (text.rfind(contentCommand, 0) == 0)
+            ran = runContentCommand(*host, text.substr(contentCommand.size()));
     });
     return ran;
 }
 
 }  // namespace
 
-LayoutGeneric genericRecord(HostState &host)
+LayoutGenericExtended genericRecord(HostState &host, const EraTraits &era)
 {
-    return {&saveScene, &loadScene, &host, &lookupCommand, &executeCommand, &evaluateCommand};
+    LayoutGenericExtended record{{&saveScene, &loadScene, &host, &lookupCommand, &executeCommand, &evaluateCommand},
+                                 nullptr, nullptr};
+    if (era.extendedGeneric) {
+        record.commandArguments = &commandArguments;
+        record.parsedArguments = &parsedArguments;
+    }
+    return record;
 }
 
 }  // namespace layoutsim

@@ -83,7 +83,7 @@ std::vector<std::string> Host::serverNames() const
     return names;
 }
 
-bool Host::start(const std::string &server, int interfaceVersion)
+bool Host::start(const std::string &server, std::optional<int> interfaceVersion)
 {
     const ServerRecord *record = nullptr;
     if (state_->descriptor)
@@ -102,9 +102,18 @@ bool Host::start(const std::string &server, int interfaceVersion)
     state_->clearPluginSlots();
     HostState *host = state_.get();
     ActivateFunc activate = record->activate;
-    state_->ui.start([host, activate, interfaceVersion] {
+    const int first = interfaceVersion.value_or(traitsOf(state_->options.era).genericVersion);
+    state_->ui.start([host, activate, first] {
         host->guarded("activation", [&] {
-            host->result = activate(interfaceVersion, &lookupGlobal, &host->generic, host->serverData);
+            // Stepping down, a server that answers "bad version" is tried
+            // with each lower version down to the oldest.
+            for (int version = first;; --version) {
+                host->result = activate(version, &lookupGlobal, &host->generic, host->serverData);
+                if (host->result != ACTIVATE_BAD_VERSION || !host->options.stepDown ||
+                    version <= GENERIC_VERSION_OLDEST)
+                    break;
+                host->clearPluginSlots();
+            }
         });
     });
     return true;
@@ -184,7 +193,7 @@ HostLookupFunc Host::lookup() const
 
 LayoutGeneric *Host::generic()
 {
-    return &state_->generic;
+    return &state_->generic.base;
 }
 
 PanelServices *Host::panelServices()

@@ -1,14 +1,17 @@
 // The globals a plug-in looks up by name: message boxes, directories, panel
-// services and the product word.
+// services and the product word, under the names of the host's era.
 #include <cstdio>
 #include <cstring>
 
+#include "era.h"
 #include "host_state.h"
 
 namespace layoutsim {
 
 namespace {
 
+// The directory in the era's encoding; the text stays valid until the same
+// kind is asked for again.
 const char *HOST_CALL directoryInfo(const char *kind)
 {
     HostState *host = activeHost();
@@ -19,7 +22,11 @@ const char *HOST_CALL directoryInfo(const char *kind)
         directory = &host->settingsDir;
     else if (std::strcmp(kind, HOST_DIR_CONTENT) == 0)
         directory = &host->contentDir;
-    return directory && *directory ? (*directory)->c_str() : nullptr;
+    if (!directory || !*directory)
+        return nullptr;
+    std::string &given = host->directoryTexts[kind];
+    given = host->toPlugin(**directory);
+    return given.c_str();
 }
 
 }  // namespace
@@ -29,15 +36,27 @@ void *HOST_CALL lookupGlobal(const char *name, int)
     HostState *host = activeHost();
     if (!host || !name)
         return nullptr;
-    if (std::strcmp(name, HOST_MESSAGES_GLOBAL) == 0)
-        return const_cast<MessageServices *>(messageServicesTable());
-    if (std::strcmp(name, HOST_DIRECTORY_GLOBAL) == 0)
+    switch (globalNamed(host->options, name)) {
+    case Global::Messages:
+        return &host->messageServices;
+    case Global::Directory:
         return reinterpret_cast<void *>(&directoryInfo);
-    if (std::strcmp(name, HOST_PANELS_GLOBAL) == 0)
+    case Global::Panels:
         return &host->panelServices;
-    if (std::strcmp(name, HOST_PRODUCT_GLOBAL) == 0)
+    case Global::Product:
         return reinterpret_cast<void *>(static_cast<uintptr_t>(host->productWord));
+    case Global::None:
+        break;
+    }
     return nullptr;
+}
+
+uint32_t productWordOf(const HostOptions &options)
+{
+    int year = traitsOf(options.era).modelYear;
+    if (year)
+        return PRODUCT_WORD_OF_YEAR(year);
+    return productWordOf(options.hostVersion).value_or(PRODUCT_WORD(6, 5));
 }
 
 std::optional<uint32_t> productWordOf(const std::string &version)

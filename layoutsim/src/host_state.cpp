@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host_geometry.h"
+#include "text_encoding.h"
 
 #ifndef LAYOUTSIM_DEFAULT_FONT
 #define LAYOUTSIM_DEFAULT_FONT "Z:\\usr\\share\\fonts\\truetype\\dejavu\\DejaVuSans.ttf"
@@ -33,13 +34,42 @@ HostState::HostState(HostOptions hostOptions)
     : options(std::move(hostOptions)), font(sharedFont(fontPathOf(options))),
       settingsDir(options.settingsDir), contentDir(options.contentDir)
 {
-    productWord = productWordOf(options.hostVersion).value_or(PRODUCT_WORD(6, 5));
-    generic = genericRecord(*this);
-    panelServices = panelServicesTable();
+    const EraTraits &era = traitsOf(options.era);
+    productWord = productWordOf(options);
+    generic = genericRecord(*this, era);
+    messageServices = messageServicesTable(era);
+    panelTable = panelServicesTable(era);
     drawServices = drawServicesTable();
     panelServices.drawFuncs = &drawServices;
     if (!font.ok())
         transcript.error("cannot read the font " + fontPathOf(options));
+}
+
+std::string HostState::fromPlugin(const char *text, const char *operation)
+{
+    if (!text)
+        return "";
+    if (!traitsOf(options.era).utf8)
+        return ansiToUtf8(text);
+    if (isValidUtf8(text))
+        return text;
+    std::string repaired = repairedUtf8(text);
+    transcript.error(std::string(operation) + ": a text that is not UTF-8: \"" + repaired + "\"");
+    return repaired;
+}
+
+std::string HostState::toPlugin(const std::string &text) const
+{
+    return traitsOf(options.era).utf8 ? text : utf8ToAnsi(text);
+}
+
+void notServed(const char *table, const char *entry)
+{
+    if (HostState *host = activeHost())
+        host->guarded(entry, [&] {
+            host->transcript.error(std::string("the plug-in called the ") + table + "'s " + entry +
+                                   ", which layoutsim does not serve");
+        });
 }
 
 void HostState::clearPluginSlots()

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "era.h"
 #include "font.h"
 #include "layout/host_interface.h"
 #include "layoutsim/host.h"
@@ -34,10 +35,15 @@ struct HostState {
     std::optional<std::string> contentDir;
     std::vector<std::string> commands;
     std::deque<Answer> answers;
-    LayoutGeneric generic{};
-    // The tables the plug-in gets; writable, like the host's own.
-    PanelServices panelServices{};
+    // The records and tables the plug-in gets, each of the largest size with
+    // only the era's entries filled; writable, like the host's own.
+    LayoutGenericExtended generic{};
+    MessageServicesExtended messageServices{};
+    PanelServices2020 panelTable{};
+    PanelServices &panelServices = panelTable.base.base;
     DrawServices drawServices{};
+    // The directory names given to the plug-in, by directory type.
+    std::map<std::string, std::string> directoryTexts;
 
     std::vector<std::unique_ptr<HostPanel>> panels;
     std::map<ControlID, HostControl *> liveControls;
@@ -60,6 +66,13 @@ struct HostState {
     bool started = false;
     bool resultReported = false;
     int result = 0;
+
+    // A text from the plug-in, in the era's encoding, as UTF-8.  In a UTF-8
+    // era a text that is not UTF-8 is reported ("error: OPERATION: ...") and
+    // each bad byte becomes U+FFFD.  Null gives "".
+    std::string fromPlugin(const char *text, const char *operation);
+    // A UTF-8 text in the era's encoding, as the plug-in gets it.
+    std::string toPlugin(const std::string &text) const;
 
     // Empties the panel services' slots that belong to the plug-in (user
     // data, lookup function), so that each run starts clean.
@@ -123,12 +136,18 @@ void withControl(ControlID id, const char *operation, Body body)
         });
 }
 
-// The tables the plug-in looks up, and the record handed to its activation.
-PanelServices panelServicesTable();  // drawFuncs still null
+// The tables the plug-in looks up, and the record handed to its activation,
+// with the entries of the host's era.
+PanelServices2020 panelServicesTable(const EraTraits &era);  // drawFuncs still null
 DrawServices drawServicesTable();
-const MessageServices *messageServicesTable();
-LayoutGeneric genericRecord(HostState &host);
+MessageServicesExtended messageServicesTable(const EraTraits &era);
+LayoutGenericExtended genericRecord(HostState &host, const EraTraits &era);
 void *HOST_CALL lookupGlobal(const char *name, int useMode);
+uint32_t productWordOf(const HostOptions &options);
+
+// Reports a call of an entry layoutsim does not serve:
+// "error: the plug-in called the TABLE's ENTRY, which layoutsim does not serve".
+void notServed(const char *table, const char *entry);
 
 }  // namespace layoutsim
 

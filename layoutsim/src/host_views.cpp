@@ -99,7 +99,8 @@ std::string quoted(const std::string &text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20 || c >= 0x7F) {
+            // Texts are UTF-8: only control characters are escaped.
+            if (c < 0x20 || c == 0x7F) {
                 char escaped[8];
                 std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
                 out += escaped;

@@ -1,15 +1,11 @@
-// "Info Messages 2": the seven message boxes.  Notes print as transcript
-// lines; questions take the user's queued answers.
+// The message boxes ("Info Messages 2" to "4"): notes print as transcript
+// lines; questions take the user's queued answers.  The name request of the
+// later eras is not served.
 #include "host_state.h"
 
 namespace layoutsim {
 
 namespace {
-
-std::string textOrEmpty(const char *text)
-{
-    return text ? text : "";
-}
 
 // A note box: "KIND: LINE1 | LINE2" (" | LINE2" only with a second line).
 void note(const char *kind, const char *line1, const char *line2)
@@ -18,9 +14,9 @@ void note(const char *kind, const char *line1, const char *line2)
     if (!host)
         return;
     host->guarded(kind, [&] {
-        std::string line = std::string(kind) + ": " + textOrEmpty(line1);
+        std::string line = std::string(kind) + ": " + host->fromPlugin(line1, kind);
         if (line2 && *line2)
-            line += " | " + std::string(line2);
+            line += " | " + host->fromPlugin(line2, kind);
         host->transcript.add(line);
     });
 }
@@ -62,7 +58,8 @@ int ask(const Replies &replies, const char *title, const char *line1, const char
         return 0;
     int code = 0;
     host->guarded("question", [&] {
-        std::string asked = textOrEmpty(title) + " | " + textOrEmpty(line1) + " | " + textOrEmpty(line2);
+        std::string asked = host->fromPlugin(title, "question") + " | " + host->fromPlugin(line1, "question") +
+                            " | " + host->fromPlugin(line2, "question");
         if (host->answers.empty()) {
             host->transcript.error("unanswered question: " + asked);
             return;
@@ -95,15 +92,22 @@ int HOST_CALL yesNoAllQuestion(const char *title, const char *line1, const char 
     return ask(kYesNoAll, title, line1, line2);
 }
 
-const MessageServices kMessages = {
-    &infoMessage, &errorMessage, &warningMessage, &okCancelQuestion, &yesNoQuestion, &yesNoCancelQuestion,
-    &yesNoAllQuestion};
+const char *HOST_CALL askName(const char *, const char *, const char *)
+{
+    notServed("message table", "askName");
+    return nullptr;
+}
 
 }  // namespace
 
-const MessageServices *messageServicesTable()
+MessageServicesExtended messageServicesTable(const EraTraits &era)
 {
-    return &kMessages;
+    MessageServicesExtended table{{&infoMessage, &errorMessage, &warningMessage, &okCancelQuestion, &yesNoQuestion,
+                                   &yesNoCancelQuestion, &yesNoAllQuestion},
+                                  nullptr};
+    if (era.messageEntries > 7)
+        table.askName = &askName;
+    return table;
 }
 
 }  // namespace layoutsim

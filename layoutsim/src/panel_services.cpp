@@ -27,7 +27,7 @@ PanelID HOST_CALL createPanel(const char *title, void *reserved)
         return nullptr;
     PanelID created = nullptr;
     host->guarded("create panel", [&] {
-        std::string text = title ? title : "";
+        std::string text = host->fromPlugin(title, "create panel");
         if (reserved)
             host->transcript.error("create panel \"" + text + "\": the second argument must be null");
         const std::string &refused = host->options.failPanelPrefix;
@@ -140,15 +140,40 @@ ControlID HOST_CALL nextControl(PanelID id, ControlID after)
     return next;
 }
 
+// The entries the later eras append, which layoutsim does not serve.
+void HOST_CALL destroyControl(PanelID, ControlID)
+{
+    notServed("panel table", "destroyControl");
+}
+
+void HOST_CALL setParent(PanelID, PanelID)
+{
+    notServed("panel table", "setParent");
+}
+
+void *HOST_CALL getRaster(PanelID)
+{
+    notServed("panel table", "getRaster");
+    return nullptr;
+}
+
 }  // namespace
 
-PanelServices panelServicesTable()
+PanelServices2020 panelServicesTable(const EraTraits &era)
 {
-    return {&createPanel, &destroyPanel, &openPanel, &handlePanel, &drawPanel, &closePanel, &getPanel,
-            &setPanel,    &addControl,   &nextControl,
-            nullptr,  // drawFuncs: the host's own copy of the drawing table
-            nullptr,  // userData and globalFun belong to the plug-in
-            nullptr};
+    PanelServices2020 table{};
+    table.base.base = {&createPanel, &destroyPanel, &openPanel, &handlePanel, &drawPanel, &closePanel, &getPanel,
+                       &setPanel,    &addControl,   &nextControl,
+                       nullptr,  // drawFuncs: the host's own copy of the drawing table
+                       nullptr,  // userData and globalFun belong to the plug-in
+                       nullptr};
+    if (era.panelSlots >= 14)
+        table.base.destroyControl = &destroyControl;
+    if (era.panelSlots >= 16) {
+        table.setParent = &setParent;
+        table.getRaster = &getRaster;
+    }
+    return table;
 }
 
 }  // namespace layoutsim

@@ -7,6 +7,7 @@
 #include "control_reference.h"
 #include "host_geometry.h"
 #include "host_state.h"
+#include "text_encoding.h"
 
 namespace layoutsim {
 
@@ -270,13 +271,15 @@ bool Host::setEnv(const std::string &name, const std::string &value)
 {
     HostState &host = *state_;
     return act(host, [&]() -> Acceptance {
-        if (name.empty() || name.find('=') != std::string::npos || !SetEnvironmentVariableA(name.c_str(), value.c_str())) {
+        const std::wstring wideName = wideOfUtf8(name), wideValue = wideOfUtf8(value);
+        if (name.empty() || name.find('=') != std::string::npos ||
+            !SetEnvironmentVariableW(wideName.c_str(), wideValue.c_str())) {
             host.transcript.error("setenv " + name + ": not a valid variable name");
             return kRefused;
         }
         // The C runtime keeps its own copy of the environment.
         if (!value.empty())
-            _putenv_s(name.c_str(), value.c_str());
+            _wputenv_s(wideName.c_str(), wideValue.c_str());
         return kNothingFollows;
     });
 }
@@ -289,8 +292,9 @@ bool Host::unsetEnv(const std::string &name)
             host.transcript.error("unsetenv " + name + ": not a valid variable name");
             return kRefused;
         }
-        SetEnvironmentVariableA(name.c_str(), nullptr);
-        _putenv_s(name.c_str(), "");
+        const std::wstring wideName = wideOfUtf8(name);
+        SetEnvironmentVariableW(wideName.c_str(), nullptr);
+        _wputenv_s(wideName.c_str(), L"");
         return kNothingFollows;
     });
 }

@@ -7,15 +7,30 @@ namespace {
 PluginSide g_plugin;
 ServerBody g_body;
 
+// The first of the names (newest first) that the host answers, and that name.
+void *lookupNewest(HostLookupFunc lookup, std::initializer_list<const char *> names, std::string &answered)
+{
+    for (const char *name : names)
+        if (void *global = lookup(name, 0)) {
+            answered = name;
+            return global;
+        }
+    return nullptr;
+}
+
 int HOST_CALL activate(int version, HostLookupFunc lookup, void *local, void *)
 {
     g_plugin = PluginSide{};
     g_plugin.version = version;
     g_plugin.lookup = lookup;
     g_plugin.generic = static_cast<LayoutGeneric *>(local);
-    g_plugin.panels = static_cast<PanelServices *>(lookup(HOST_PANELS_GLOBAL, 0));
-    g_plugin.messages = static_cast<const MessageServices *>(lookup(HOST_MESSAGES_GLOBAL, 0));
-    g_plugin.directory = reinterpret_cast<DirectoryInfoFunc>(lookup(HOST_DIRECTORY_GLOBAL, 0));
+    g_plugin.panels = static_cast<PanelServices *>(lookupNewest(
+        lookup, {HOST_PANELS_GLOBAL_2020, HOST_PANELS_GLOBAL_2015, HOST_PANELS_GLOBAL}, g_plugin.panelsName));
+    g_plugin.messages = static_cast<const MessageServices *>(
+        lookupNewest(lookup, {HOST_MESSAGES_GLOBAL_2018, HOST_MESSAGES_GLOBAL_2015, HOST_MESSAGES_GLOBAL},
+                     g_plugin.messagesName));
+    g_plugin.directory = reinterpret_cast<DirectoryInfoFunc>(
+        lookupNewest(lookup, {HOST_DIRECTORY_GLOBAL_2020, HOST_DIRECTORY_GLOBAL}, g_plugin.directoryName));
     return g_body ? g_body(g_plugin) : 0;
 }
 
@@ -147,10 +162,10 @@ void HostTest::start(ServerBody body, layoutsim::HostOptions options)
     run(std::move(body));
 }
 
-void HostTest::run(ServerBody body)
+void HostTest::run(ServerBody body, std::optional<int> interfaceVersion)
 {
     g_body = std::move(body);
-    ASSERT_TRUE(host->start("Test_Server"));
+    ASSERT_TRUE(host->start("Test_Server", interfaceVersion));
 }
 
 void HostTest::TearDown()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "layout/host_interface.h"
@@ -24,6 +25,8 @@ struct PluginSide {
     PanelServices *panels = nullptr;
     const MessageServices *messages = nullptr;
     DirectoryInfoFunc directory = nullptr;
+    // The names that answered, asked for newest first.
+    std::string panelsName, messagesName, directoryName;
 
     // Panel and control calls.
     PanelID create(const char *title) const { return panels->create(title, nullptr); }
@@ -58,7 +61,7 @@ protected:
     void start(ServerBody body, layoutsim::HostOptions options = {});
     // A host whose module is attached but not started, and the start.
     layoutsim::Host &makeHost(layoutsim::HostOptions options = {});
-    void run(ServerBody body);
+    void run(ServerBody body, std::optional<int> interfaceVersion = std::nullopt);
     void TearDown() override;
 
     std::unique_ptr<layoutsim::Host> host;

@@ -108,6 +108,29 @@ const Case kCases[] = {
     {"an unknown colour",
      [](PluginSide &p, PanelID panel, ControlID) { p.panels->drawFuncs->drawBox(panel, 5, 0, 0, 1, 1); },
      "error: draw box: unknown colour 5"},
+    {"a pixel drawn into a panel that is not open",
+     [](PluginSide &p, PanelID panel, ControlID) { p.panels->drawFuncs->drawPixel(panel, COLOUR_BLACK, 0, 0); },
+     "error: draw pixel \"Checks\": drew into a panel that is not open"},
+    {"an RGB pixel drawn into a panel that is not open",
+     [](PluginSide &p, PanelID panel, ControlID) { p.panels->drawFuncs->drawRGBPixel(panel, 1, 2, 3, 0, 0); },
+     "error: draw RGB pixel \"Checks\": drew into a panel that is not open"},
+    {"a line drawn into a panel that is not open",
+     [](PluginSide &p, PanelID panel, ControlID) { p.panels->drawFuncs->drawLine(panel, COLOUR_BLACK, 0, 0, 5, 5); },
+     "error: draw line \"Checks\": drew into a panel that is not open"},
+    {"a box drawn into a panel that is not open",
+     [](PluginSide &p, PanelID panel, ControlID) { p.panels->drawFuncs->drawBox(panel, COLOUR_BLACK, 0, 0, 5, 5); },
+     "error: draw box \"Checks\": drew into a panel that is not open"},
+    {"an RGB box drawn into a panel that is not open",
+     [](PluginSide &p, PanelID panel, ControlID) { p.panels->drawFuncs->drawRGBBox(panel, 1, 2, 3, 0, 0, 5, 5); },
+     "error: draw RGB box \"Checks\": drew into a panel that is not open"},
+    {"a border drawn into a panel that is not open",
+     [](PluginSide &p, PanelID panel, ControlID) { p.panels->drawFuncs->drawBorder(panel, 0, 0, 0, 5, 0); },
+     "error: draw border \"Checks\": drew into a panel that is not open"},
+    {"a text drawn into a panel that is not open",
+     [](PluginSide &p, PanelID panel, ControlID) {
+         p.panels->drawFuncs->drawText(panel, "Ready", COLOUR_TEXT_BLACK, 0, 0);
+     },
+     "error: draw text \"Checks\": drew into a panel that is not open"},
     {"a generic entry layoutsim does not serve",
      [](PluginSide &p, PanelID, ControlID) { p.generic->saveScene("C:\\scene.lws"); },
      "error: the plug-in called the generic record's saveScene, which layoutsim does not serve"},
@@ -125,6 +148,19 @@ TEST_F(HostTest, EachWrongCallIsOneErrorLine)
         EXPECT_THAT(host->transcript(), ElementsAre(c.error)) << c.what;
         TearDown();
     }
+}
+
+TEST_F(HostTest, ControlsOfAPanelThatIsNotOpenMayBeDrawnAndSetAndItsTextsMeasured)
+{
+    start([](PluginSide &p) {
+        PanelID panel = p.create("Closed");
+        ControlID button = p.addButton(panel, "B");
+        p.draw(button, DRAW_GHOST);
+        p.set(button, CTL_X, 20);
+        EXPECT_GT(p.panels->drawFuncs->textWidth(panel, "Ready"), 0);
+        return 0;
+    });
+    EXPECT_FALSE(host->failed());
 }
 
 TEST_F(HostTest, FileControlsAreFineOnceTheLookupIsInGlobalFun)

@@ -89,6 +89,37 @@ TEST_F(HostTest, ContentDirectoryCommandChangesTheContentDirectoryAndEveryComman
                                                 "command: GoToFrame 10", "result: 0"));
 }
 
+TEST_F(HostTest, TheHostCanRefuseOrIgnoreTheContentDirectoryCommand)
+{
+    struct Case {
+        layoutsim::ContentCommand behaviour;
+        int result;
+        const char *after;
+    } cases[] = {
+        {layoutsim::ContentCommand::Follow, 1, "C:\\New"},
+        {layoutsim::ContentCommand::Refuse, 0, "C:\\Old"},
+        {layoutsim::ContentCommand::Ignore, 1, "C:\\Old"},
+    };
+    for (const Case &c : cases) {
+        HostOptions options;
+        options.contentDir = "C:\\Old";
+        options.contentCommand = c.behaviour;
+        int result = -1;
+        std::string seen;
+        start([&](PluginSide &p) {
+            result = p.generic->evaluate(p.generic->data, "ContentDirectory C:\\New");
+            seen = p.directory(HOST_DIR_CONTENT);
+            return 0;
+        }, options);
+        EXPECT_EQ(result, c.result) << c.after;
+        EXPECT_EQ(seen, c.after);
+        EXPECT_EQ(host->contentDir(), c.after);
+        EXPECT_THAT(host->commands(), ElementsAre("ContentDirectory C:\\New"));
+        EXPECT_FALSE(host->failed());
+        TearDown();
+    }
+}
+
 TEST_F(HostTest, NotesShowTheirKindAndOneOrTwoLines)
 {
     start([](PluginSide &p) {

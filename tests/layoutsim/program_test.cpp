@@ -3,6 +3,10 @@
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
 
+#include <windows.h>
+
+#include <cstdio>
+
 #include <optional>
 #include <sstream>
 #include <string>
@@ -110,6 +114,85 @@ TEST(LayoutsimProgram, OptionsReachThePlugIn)
     EXPECT_THAT(run.lines, ElementsAre("result: 1"));
     run = runLayoutsim({"--fail-panel", "Sample", kModule, "Sample_Panel"});
     EXPECT_THAT(run.lines, ElementsAre("message: Error creating sample panel", "result: 0"));
+}
+
+// The bytes of a text in hexadecimal, as the sample module reports them.
+std::string hexOf(const std::string &bytes)
+{
+    std::string hex;
+    for (unsigned char c : bytes) {
+        char two[4];
+        std::snprintf(two, sizeof two, "%02X", c);
+        hex += (hex.empty() ? "" : " ") + std::string(two);
+    }
+    return hex;
+}
+
+TEST(LayoutsimProgram, TheEraOptionChoosesVersionNamesProductWordAndEncoding)
+{
+    const std::string jobs = "C:\\J\xC3\xB6" "bs";
+    wchar_t wide[] = L"C:\\J\u00F6bs";
+    char codePage[32] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, codePage, sizeof codePage, nullptr, nullptr);
+    struct Case {
+        const char *era;
+        const char *versionAndNames;
+        const char *product;
+        std::string bytes;
+    } cases[] = {
+        {"9.6", "message: version 2 | Info Messages 2, LWPanelServices, Directory Info", "message: product | 6.5 year 2015",
+         codePage},
+        {"2015", "message: version 6 | Info Messages 3, LWPanelServices 2, Directory Info",
+         "message: product | 15.0 year 2015", codePage},
+        {"2018", "message: version 6 | Info Messages 4, LWPanelServices 2, Directory Info",
+         "message: product | 15.0 year 2018", codePage},
+        {"2020", "message: version 7 | Info Messages 4, LWPanelServices 3, Directory Info 2",
+         "message: product | 15.0 year 2020", jobs},
+        {"2025", "message: version 7 | Info Messages 4, LWPanelServices 3, Directory Info 2",
+         "message: product | 15.0 year 2025", jobs},
+    };
+    for (const Case &c : cases) {
+        ProgramRun run = runLayoutsim({"--era", c.era, "--content-dir", jobs, kModule, "Sample_Era"});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_THAT(run.lines, ElementsAre(c.versionAndNames, c.product, "message: content | " + jobs,
+                                           "message: content bytes | " + hexOf(c.bytes),
+                                           "command: ContentDirectory C:\\Next", "message: 1 | C:\\Next",
+                                           "result: 0"))
+            << c.era;
+    }
+    ProgramRun run = runLayoutsim({"--era", "2030", kModule, "Sample_Era"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.errors, HasSubstr("--era takes 9.6, 2015, 2018, 2020 or 2025, not 2030"));
+}
+
+TEST(LayoutsimProgram, OlderNamesStepDownAndTheContentCommandOptionsReachThePlugIn)
+{
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // Sample_Quiet takes version 2 only and asks for the names of 9.6.
+        {{"--era", "2025"}, {"result: 1"}},
+        {{"--era", "2025", "--step-down", "--answer-older-names"},
+         {"message: host 15.0", "message: settings | (none)", "message: content | (none)", "result: 7"}},
+        {{"--era", "2025", "--interface-version", "2", "--answer-older-names"},
+         {"message: host 15.0", "message: settings | (none)", "message: content | (none)", "result: 7"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {kModule, "Sample_Quiet"});
+        ProgramRun run = runLayoutsim(arguments);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.lines, c.lines) << c.options.size();
+    }
+    for (const char *option : {"--refuse-content-command", "--ignore-content-command"}) {
+        ProgramRun run = runLayoutsim({option, "--content-dir", "C:\\Old", kModule, "Sample_Era"});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_THAT(run.lines, ::testing::Contains(std::string("message: ") +
+                                                   (std::string(option) == "--refuse-content-command" ? "0" : "1") +
+                                                   " | C:\\Old"))
+            << option;
+    }
 }
 
 TEST(LayoutsimProgram, RefusesWhatIsNoPlugInModuleOrServer)

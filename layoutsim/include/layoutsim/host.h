@@ -24,10 +24,33 @@
 
 namespace layoutsim {
 
+// The Layout whose interface the host serves: the generic-command version
+// it activates with, the global names and tables, the product word and the
+// encoding of texts (docs/layoutsim.md has the table).  Layout96 is the
+// interface of Layout 6 to 9.6.
+enum class Era { Layout96, Layout2015, Layout2018, Layout2020, Layout2025 };
+
+// "9.6", "2015", "2018", "2020", "2025"; nullopt for any other name.
+std::optional<Era> eraNamed(const std::string &name);
+const char *eraName(Era era);
+
+// What evaluate does with "ContentDirectory PATH": switch the content
+// directory and give 1; refuse it (0, nothing changes); or accept it (1)
+// and leave the content directory as it was.
+enum class ContentCommand { Follow, Refuse, Ignore };
+
 struct HostOptions {
+    Era era = Era::Layout96;
+    // A later era also answers the older global names, with its own tables.
+    bool answerOlderNames = false;
+    // When the activation answers "bad version", activate again with each
+    // lower version down to 2, as Layout 9.6 documents.
+    bool stepDown = false;
+    ContentCommand contentCommand = ContentCommand::Follow;
+    // Texts are UTF-8; the host converts them to the era's encoding for the plug-in.
     std::optional<std::string> settingsDir;  // Windows paths; absent = none
     std::optional<std::string> contentDir;
-    std::string hostVersion = "6.5";  // gives the product word
+    std::string hostVersion = "6.5";  // gives the product word of era 9.6
     std::string failPanelPrefix;      // refuse panels whose title starts with it; empty = never
     int screenWidth = 1600;
     int screenHeight = 1200;
@@ -60,7 +83,8 @@ public:
 
     // Runs the server's activation on the UI thread; returns once the
     // activation returned or waits for the user.  False for an unknown server.
-    bool start(const std::string &server, int interfaceVersion = 2);
+    // The first version tried is the era's unless one is given.
+    bool start(const std::string &server, std::optional<int> interfaceVersion = std::nullopt);
     bool finished() const;
     int result() const;
     // Closes the open panels as a user would, waits for the activation to
