@@ -30,7 +30,11 @@ printf '%s\r\n' "KXV_DVNCFG 0" "" "SkiptoEntry 1" "CreateBase 0" \
 # The variable the "Shared Shots" entry follows; Wine hands it to Windows programs.
 export DIRVANE_DEMO_SHOTS='C:\DirvaneDemo\Content\Shared Shots'
 
-settings=(--host-version 9.6 --settings-dir 'C:\DirvaneDemo\Settings' --content-dir 'C:\DirvaneDemo\Content\Car Commercial')
+# The Layout the demo plays: 2025 unless DIRVANE_DEMO_ERA names another
+# (9.6, 2015, 2018, 2020).
+era="${DIRVANE_DEMO_ERA:-2025}"
+echo "demo: layoutsim plays Layout $era"
+settings=(--era "$era" --settings-dir 'C:\DirvaneDemo\Settings' --content-dir 'C:\DirvaneDemo\Content\Car Commercial')
 manager=(build/win64/layoutsim.exe "${settings[@]}" build/win64/Dirvane.p KX-V_Dirvane)
 
 if [ -t 0 ]; then

@@ -6,6 +6,10 @@
 // every file and directory in the scratch directories, and byte for byte
 // the files under "settings/", "content/" and "shared/".  All of them name
 // the scratch directories %SETTINGS%, %CONTENT% and %SHARED%.
+//
+// Every scenario runs on layoutsim playing each Layout era of the table
+// below, unless its setup names the era it is about.  A transcript that an
+// era shows otherwise is "expected-ERA.txt" beside "expected.txt".
 #include "layoutsim_run.h"
 #include "placeholders.h"
 #include "scenario_setup.h"
@@ -32,6 +36,16 @@ namespace fs = std::filesystem;
 
 const fs::path ScenariosFolder{ACCEPTANCE_SCENARIOS};
 
+// The eras every scenario runs on: the interface of Layout 6 to 9.6, the
+// code-page Layouts of 2015 and 2018, and the UTF-8 Layouts from 2020 on.
+constexpr const char *Eras[] = {"9.6", "2015", "2025"};
+
+// A path from a UTF-8 text, as the scenarios and the system hold paths.
+fs::path Utf8Path(const std::string &text)
+{
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 std::vector<std::string> ScenarioNames()
 {
     std::vector<std::string> names;
@@ -41,6 +55,33 @@ std::vector<std::string> ScenarioNames()
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// One scenario on one era; no era when the scenario's setup names its own.
+struct ScenarioRun {
+    std::string Name;
+    std::optional<std::string> Era;
+};
+
+void PrintTo(const ScenarioRun &run, std::ostream *out)
+{
+    *out << run.Name << (run.Era ? " on " + *run.Era : "");
+}
+
+std::vector<ScenarioRun> ScenarioRuns()
+{
+    std::vector<ScenarioRun> runs;
+    for (const std::string &name : ScenarioNames()) {
+        std::ifstream setup(ScenariosFolder / name / "setup");
+        const std::string text{std::istreambuf_iterator<char>(setup), std::istreambuf_iterator<char>()};
+        if (text.find("\noption --era ") != std::string::npos) {
+            runs.push_back({name, std::nullopt});
+            continue;
+        }
+        for (const char *era : Eras)
+            runs.push_back({name, era});
+    }
+    return runs;
 }
 
 std::optional<std::string> ReadBytes(const fs::path &path)
@@ -53,7 +94,7 @@ std::optional<std::string> ReadBytes(const fs::path &path)
 
 bool WriteBytes(const std::string &path, const std::string &bytes)
 {
-    std::ofstream file(path, std::ios::binary);
+    std::ofstream file(Utf8Path(path), std::ios::binary);
     file << bytes;
     return static_cast<bool>(file);
 }
@@ -75,7 +116,7 @@ struct ScratchRoot {
     ScratchDir Dir;
 };
 
-class Acceptance : public ::testing::TestWithParam<std::string> {
+class Acceptance : public ::testing::TestWithParam<ScenarioRun> {
 protected:
     Acceptance()
     {
@@ -96,7 +137,7 @@ protected:
     {
         for (const std::string &directory : setup.Directories) {
             std::error_code error;
-            fs::create_directories(directory, error);
+            fs::create_directories(Utf8Path(directory), error);
             if (error) {
                 ADD_FAILURE() << "setup: cannot make " << directory;
                 return false;
@@ -132,7 +173,8 @@ protected:
             for (const fs::directory_entry &entry : fs::recursive_directory_iterator(expected, error)) {
                 if (!entry.is_regular_file())
                     continue;
-                const std::string relative = entry.path().lexically_relative(expected).make_preferred().string();
+                const std::u8string wide = entry.path().lexically_relative(expected).make_preferred().u8string();
+                const std::string relative(wide.begin(), wide.end());
                 EXPECT_EQ(placeholders_.Fill(ReadBytes(entry.path()).value_or("")),
                           root.Dir.Read(relative).value_or("(no such file)"))
                     << root.Placeholder << "\\" << relative << "\n"
@@ -141,7 +183,15 @@ protected:
         }
     }
 
-    const fs::path folder_ = ScenariosFolder / GetParam();
+    // The transcript expected on the run's era.
+    std::string ExpectedTranscript() const
+    {
+        if (GetParam().Era && fs::exists(folder_ / ("expected-" + *GetParam().Era + ".txt")))
+            return ScenarioFile("expected-" + *GetParam().Era + ".txt");
+        return ScenarioFile("expected.txt");
+    }
+
+    const fs::path folder_ = ScenariosFolder / GetParam().Name;
     ScratchRoot roots_[3] = {
         {"%SETTINGS%", "settings", {}}, {"%CONTENT%", "content", {}}, {"%SHARED%", "shared", {}}};
     ScratchDir run_; // the filled script
@@ -158,25 +208,27 @@ TEST_P(Acceptance, PrintsTheTranscriptAndLeavesTheFiles)
     ASSERT_TRUE(WriteBytes(run_.Inside("script.txt"), ScenarioFile("script.txt")));
 
     std::vector<std::string> arguments = setup->Options;
+    if (GetParam().Era)
+        arguments.insert(arguments.begin(), {"--era", *GetParam().Era});
     arguments.insert(arguments.end(), {DIRVANE_MODULE_PATH, setup->Server, "--script", run_.Inside("script.txt")});
     const LayoutsimRun run = RunLayoutsim(arguments);
     ASSERT_TRUE(run.Started) << "cannot start " LAYOUTSIM_EXE "\n" << run.Errors;
 
-    const std::string expected = ScenarioFile("expected.txt");
+    const std::string expected = ExpectedTranscript();
     EXPECT_EQ(expected, run.Transcript) << placeholders_.Legend() << run.Errors;
     EXPECT_EQ(StatusFor(expected), run.Status) << run.Errors;
     ExpectFiles();
 }
 
-// A test name from a folder name: its letters and digits, "_" for the rest.
-std::string TestName(const ::testing::TestParamInfo<std::string> &info)
+// A test name from a folder name and its era: letters and digits, "_" for the rest.
+std::string TestName(const ::testing::TestParamInfo<ScenarioRun> &info)
 {
-    std::string name = info.param;
+    std::string name = info.param.Name + (info.param.Era ? "_on_" + *info.param.Era : "");
     std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, Acceptance, ::testing::ValuesIn(ScenarioNames()), TestName);
+INSTANTIATE_TEST_SUITE_P(Scenarios, Acceptance, ::testing::ValuesIn(ScenarioRuns()), TestName);
 
 TEST(AcceptanceScenarios, AreFound)
 {

@@ -152,4 +152,47 @@ TEST_F(Switching, AnUnnamedEntryShowsAsNone)
     EXPECT_EQ(session.Control("Current Content").text, "(none)");
 }
 
+// A switch Layout did not make is a failure: the command refused, or taken
+// while the content directory stayed where it was.
+struct HostRefusal {
+    const char *what;
+    layoutsim::ContentCommand command;
+    std::string message;
+    std::string status;
+};
+
+class SwitchesLayoutDidNotMake : public ::testing::TestWithParam<HostRefusal> {};
+
+TEST_P(SwitchesLayoutDidNotMake, ShowTheErrorAndARedStatus)
+{
+    LayoutDirs dirs;
+    const std::string layoutContent = dirs.MakeContentDir("Current");
+    const std::string target = dirs.MakeContentDir("Target");
+    layoutsim::HostOptions options = dirs.Options(layoutContent);
+    options.contentCommand = GetParam().command;
+    DirvaneSession session{options};
+    session.Start();
+    session.AddEntries({{"Target", 0, target.c_str()}});
+    ASSERT_TRUE(session.Host().click("Modify Dirs"));
+    ASSERT_TRUE(session.Host().select("Available Content Dirs", 0));
+    ASSERT_TRUE(session.Host().click("Set Content Directory"));
+
+    EXPECT_THAT(session.Host().commands(), ElementsAre("ContentDirectory " + target)) << GetParam().what;
+    EXPECT_THAT(session.Messages(), ElementsAre("message: " + GetParam().message + " | " + target));
+    const Shown status = StatusOf(session);
+    EXPECT_EQ(std::tie(status.r, status.g, status.b), std::make_tuple(175, 0, 0));
+    EXPECT_EQ(status.text, GetParam().status);
+    EXPECT_EQ(session.Control(ContentPathInfo).text, layoutContent);
+    EXPECT_EQ(session.Host().contentDir(), layoutContent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SwitchesLayoutDidNotMake,
+    ::testing::Values(HostRefusal{"refused", layoutsim::ContentCommand::Refuse,
+                                  "Dirvane Error:  Layout refused to change the content dir to",
+                                  "Layout refused to change the content dir"},
+                      HostRefusal{"ignored", layoutsim::ContentCommand::Ignore,
+                                  "Dirvane Error:  Layout's content dir did not change to",
+                                  "Layout's content dir did not change"}));
+
 } // namespace
