@@ -131,6 +131,13 @@ int HostTextWidth(const HostServices &host, PanelID panel, std::string_view text
     return drawing->textWidth(panel, HostDisplayText(host.Encoding, text).c_str());
 }
 
+ControlDesc BlankDescriptor()
+{
+    ControlDesc desc;
+    std::memset(&desc, 0, sizeof desc);
+    return desc;
+}
+
 int GetControlInt(const HostServices &, ControlID control, int attribute)
 {
     if (!control)

@@ -58,6 +58,11 @@ const char *ReturnedText(const HostServices &host, std::string_view text);
 void DrawHostText(const HostServices &host, PanelID panel, std::string_view text, int colour, int x, int y);
 int HostTextWidth(const HostServices &host, PanelID panel, std::string_view text);
 
+// A control descriptor with every byte zero: a host of any era may read the
+// whole of the largest descriptor it knows, and must find nulls past what
+// the control uses.
+ControlDesc BlankDescriptor();
+
 // Control values and attributes.
 int GetControlInt(const HostServices &host, ControlID control, int attribute);
 void SetControlInt(const HostServices &host, ControlID control, int attribute, int value);

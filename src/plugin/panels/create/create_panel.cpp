@@ -24,14 +24,14 @@ ControlID Add(PluginState &state, const char *type, ControlDesc desc, const char
 
 ControlDesc StringDescriptor(int width)
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.string = {DESC_STRING, width};
     return desc;
 }
 
 ControlDesc AreaDescriptor(int width, int height)
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.area = {DESC_AREA, width, height};
     return desc;
 }

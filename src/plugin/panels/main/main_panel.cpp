@@ -25,42 +25,42 @@ constexpr int CommandWidth = 68;
 
 ControlDesc TextDescriptor(int width)
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.string = {DESC_STRING, width};
     return desc;
 }
 
 ControlDesc BooleanDescriptor()
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.type = DESC_BOOLEAN;
     return desc;
 }
 
 ControlDesc ChoiceDescriptor(const char **items, int width)
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.choice = {DESC_CHOICE, items, width};
     return desc;
 }
 
 ControlDesc AreaDescriptor(int width, int height = 0)
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.area = {DESC_AREA, width, height};
     return desc;
 }
 
 ControlDesc ListDescriptor()
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.multiList = {DESC_MULTI_LIST, 420, 14, 0, EntryRowCount, EntryCellText, EntryColumnWidth};
     return desc;
 }
 
 ControlDesc VariablePopupDescriptor()
 {
-    ControlDesc desc{};
+    ControlDesc desc = BlankDescriptor();
     desc.customPopup = {DESC_CUSTOM_POPUP, 20, EnvVarCount, EnvVarName};
     return desc;
 }
