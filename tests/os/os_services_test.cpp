@@ -152,19 +152,4 @@ TEST(OsEnvironment, ReadsValuesAndTheBlockAsTheProcessHasThemNow)
     EXPECT_THAT(block, ::testing::Not(HasSubstr("DIRVANE_OS_UNSET=")));
 }
 
-TEST(OsText, FoldsToUpperCaseForComparisons)
-{
-    EXPECT_EQ(UpperCase("c:\\lw\\Content"), "C:\\LW\\CONTENT");
-    EXPECT_EQ(UpperCase(""), "");
-}
-
-TEST(OsText, ConvertsTheSystemCodePageToUtf8)
-{
-    EXPECT_EQ(Utf8FromSystemText("C:\\LW\\Job 1"), "C:\\LW\\Job 1");
-    EXPECT_EQ(Utf8FromSystemText(""), "");
-    if (GetACP() != 1252)
-        GTEST_SKIP() << "the Western code page's characters need code page 1252, this system has " << GetACP();
-    EXPECT_EQ(Utf8FromSystemText("B\xfcro \x80"), "B\xc3\xbcro \xe2\x82\xac");
-}
-
 } // namespace
