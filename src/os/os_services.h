@@ -6,8 +6,8 @@
 //
 // Every text here is UTF-8: paths, names and values alike.  On Windows the
 // implementation talks to the system in UTF-16 (the wide calls), and a path
-// whose full path is too long for the ordinary form (260 characters) is
-// given in the long form, so paths have no length limit.  On POSIX systems
+// whose full path is too long for the ordinary form (260 characters, fewer
+// for a directory) is given in the long form, so paths have no length limit.  On POSIX systems
 // texts go to the system as they are.
 #ifndef DIRVANE_OS_SERVICES_H
 #define DIRVANE_OS_SERVICES_H

@@ -63,7 +63,7 @@ std::string SettingsPath(const std::string &directory, const std::string &file, 
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
+ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
 {
     CLI::App app(Description, "dirvane");
     app.footer(Footer);
@@ -78,23 +78,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
     const CLI::Option *fileOption = app.add_option("--config", file, "the settings file")->type_name("FILE");
 
     ParsedCommandLine parsed;
-    std::deque<std::vector<std::string>> values; // stable places for the parser to fill
+    std::deque<std::vector<std::string>> arguments; // stable places for the parser to fill
     std::vector<std::pair<CLI::App *, const Command *>> subcommands;
     for (const Command &command : Commands()) {
         CLI::App *sub = app.add_subcommand(command.Name, command.Summary)->group("Commands");
         if (command.Details)
             sub->footer(command.Details);
-        std::vector<std::string> &commandValues = values.emplace_back(command.Arguments.size());
+        std::vector<std::string> &values = arguments.emplace_back(command.Arguments.size());
         for (std::size_t i = 0; i < command.Arguments.size(); ++i)
-            sub->add_option(command.Arguments[i].Name, commandValues[i], command.Arguments[i].Description)
-                ->required();
+            sub->add_option(command.Arguments[i].Name, values[i], command.Arguments[i].Description)->required();
         if (command.OffersJson)
             sub->add_flag("--json", parsed.Call.Json, "print JSON instead of the aligned text");
         subcommands.emplace_back(sub, &command);
     }
 
     std::vector<const char *> argv;
-    for (const std::string &argument : arguments)
+    for (const std::string &argument : commandLine)
         argv.push_back(argument.c_str());
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
@@ -109,7 +108,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
         if (subcommands[i].first->parsed()) {
             parsed.Chosen = subcommands[i].second;
-            parsed.Call.Arguments = values[i];
+            parsed.Call.Arguments = arguments[i];
         }
     }
     return parsed;

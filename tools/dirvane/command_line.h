@@ -15,6 +15,6 @@ struct ParsedCommandLine {
 
 // Reads the arguments (UTF-8, the program's name first); every wrong use
 // throws a ToolFailure with ExitWrongUse and a one-line message.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine);
 
 #endif
