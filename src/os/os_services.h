@@ -1,15 +1,23 @@
 // The operating system as the rest of the program sees it: existence tests,
 // directory creation, the process environment, case folding for comparisons,
-// and whole-file reads and safe replacement.  Everything else in the program
-// is written against this header only; one implementation per system.
+// texts of the system's code page, whole-file reads and safe replacement,
+// and a program's arguments and standard streams.  Everything else in the
+// program is written against this header only; one implementation per system.
+//
+// Every text here is UTF-8: paths, names and values alike.  On Windows the
+// implementation talks to the system in UTF-16 (the wide calls), and a path
+// whose full path is too long for the ordinary form (260 characters, fewer
+// for a directory) is given in the long form, so paths have no length limit.  On POSIX systems
+// texts go to the system as they are.
 #ifndef DIRVANE_OS_SERVICES_H
 #define DIRVANE_OS_SERVICES_H
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// True when the file or directory exists (the system's access test in existence mode).
+// True when the file or directory exists.
 bool PathExists(const char *path);
 
 // True exactly when the system created the directory; false for null, an
@@ -17,24 +25,30 @@ bool PathExists(const char *path);
 bool MakeDir(const char *path);
 
 // The current value of an environment variable of this process; none when it
-// is not set (an empty name is never set).
+// is not set (an empty name, or one that is not UTF-8, is never set).
 std::optional<std::string> EnvironmentValue(const char *name);
 
 // The process's environment block: "name=value" strings, each ended by a
 // terminator, the block ended by an empty string.
 std::string EnvironmentBlock();
 
-// The text in upper case as the system folds it, for comparisons that ignore case.
+// The text in upper case as the system folds it, for comparisons that ignore
+// case.  On Windows every letter with an upper case is folded ("łódź" gives
+// "ŁÓDŹ"); on POSIX systems only the ASCII letters.  A text that is not
+// UTF-8 comes back unchanged.
 std::string UpperCase(std::string text);
 
-// The text, held in the system's code page as file contents, paths and
-// command-line arguments are, in UTF-8; unchanged when it cannot be converted.
-std::string Utf8FromSystemText(std::string text);
-
-// The text in the system's code page; none when the text is not UTF-8 or
-// holds a character the code page cannot carry exactly (never a "?" and
-// never a look-alike).
+// The UTF-8 text in the system's ANSI code page, for programs and files that
+// keep texts there; none when the text is not UTF-8 or any of its characters
+// has no exact equivalent in the code page (never a stand-in "?" nor a
+// look-alike: "Łódź" under code page 1252 is none, not "Lodz").  An empty
+// text gives an empty text.  On POSIX systems, whose texts are UTF-8, the
+// text itself when it is UTF-8.
 std::optional<std::string> SystemTextFromUtf8(std::string_view utf8);
+
+// The text, held in the system's ANSI code page, in UTF-8; unchanged when it
+// cannot be converted.  On POSIX systems the text as it is.
+std::string Utf8FromSystemText(std::string text);
 
 // The whole file as bytes, read in one go; none when it cannot be read.
 std::optional<std::string> ReadWholeFile(const char *path);
@@ -47,6 +61,18 @@ enum class ReplaceFault { None, CreateTemporary, Write, Replace };
 // attributes and access rights).  On any failure the target is as it was, no
 // temporary file is left, and failedAt (when given) names the step.
 bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt = nullptr);
+
+// The program's command-line arguments in UTF-8, its name first, from what
+// main was given: on Windows read again from the wide command line, which
+// keeps every character; on POSIX systems argv as it is.
+std::vector<std::string> ProgramArguments(int argc, char **argv);
+
+enum class StandardStream { Output, Error };
+
+// Writes the UTF-8 text on the program's standard output or error: to a
+// Windows console as characters, anywhere else (a pipe, a file) as UTF-8
+// bytes, with CR LF line ends on Windows.  False when the write failed.
+bool WriteStandardStream(StandardStream stream, std::string_view utf8);
 
 // A step at which ReplaceFileContents fails on purpose: a variable so that
 // tests can show what the callers do when a save fails there.

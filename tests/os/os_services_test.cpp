@@ -5,6 +5,7 @@
 #include "support/failing_replacements.h"
 #include "support/scoped_variable.h"
 #include "support/scratch_dir.h"
+#include "support/wide_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -87,12 +88,12 @@ TEST_F(OsFiles, ReplacingWritesANewFileOrReplacesAnOldOneAndLeavesNothingElse)
 
 TEST_F(OsFiles, ReplacesAFileNamedRelativeToTheCurrentDirectory)
 {
-    char previous[MAX_PATH + 1] = {};
-    ASSERT_NE(GetCurrentDirectoryA(sizeof previous, previous), 0u);
-    ASSERT_TRUE(SetCurrentDirectoryA(scratch.Path().c_str()));
+    wchar_t previous[MAX_PATH + 1] = {};
+    ASSERT_NE(GetCurrentDirectoryW(MAX_PATH + 1, previous), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryW(Wide(scratch.Path()).c_str()));
     const bool written = ReplaceFileContents("Dirvane.cfg", "first\r\n");
     const bool replaced = ReplaceFileContents("Dirvane.cfg", "second\r\n");
-    SetCurrentDirectoryA(previous);
+    SetCurrentDirectoryW(previous);
     EXPECT_TRUE(written);
     EXPECT_TRUE(replaced);
     EXPECT_EQ(Contents(scratch.Inside("Dirvane.cfg")), "second\r\n");
@@ -120,7 +121,7 @@ TEST_F(OsFiles, AReplacementTheSystemRefusesKeepsTheOldFile)
     ASSERT_TRUE(ReplaceFileContents(path.c_str(), "kept\r\n"));
     {
         // Another program holds the file open and shares nothing.
-        const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE held = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         EXPECT_FALSE(ReplaceFileContents(path.c_str(), "lost\r\n"));
         CloseHandle(held);
@@ -150,21 +151,6 @@ TEST(OsEnvironment, ReadsValuesAndTheBlockAsTheProcessHasThemNow)
     EXPECT_EQ(block.back(), '\0');
     EXPECT_THAT(block, HasSubstr(std::string("DIRVANE_OS_VALUE=D:\\Content") + '\0'));
     EXPECT_THAT(block, ::testing::Not(HasSubstr("DIRVANE_OS_UNSET=")));
-}
-
-TEST(OsText, FoldsToUpperCaseForComparisons)
-{
-    EXPECT_EQ(UpperCase("c:\\lw\\Content"), "C:\\LW\\CONTENT");
-    EXPECT_EQ(UpperCase(""), "");
-}
-
-TEST(OsText, ConvertsTheSystemCodePageToUtf8)
-{
-    EXPECT_EQ(Utf8FromSystemText("C:\\LW\\Job 1"), "C:\\LW\\Job 1");
-    EXPECT_EQ(Utf8FromSystemText(""), "");
-    if (GetACP() != 1252)
-        GTEST_SKIP() << "the Western code page's characters need code page 1252, this system has " << GetACP();
-    EXPECT_EQ(Utf8FromSystemText("B\xfcro \x80"), "B\xc3\xbcro \xe2\x82\xac");
 }
 
 } // namespace

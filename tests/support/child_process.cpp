@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include "support/scratch_dir.h"
+#include "support/wide_text.h"
 
 #include <windows.h>
 
@@ -31,7 +32,7 @@ std::string Quoted(const std::string &argument)
 HANDLE InheritableFile(const std::string &path)
 {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+    return CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                        nullptr);
 }
 
@@ -41,13 +42,15 @@ ChildRun RunChild(const std::string &program, const std::vector<std::string> &ar
                   const std::string &workingDirectory)
 {
     const ScratchDir captures;
-    std::string commandLine = Quoted(program);
+    std::string command = Quoted(program);
     for (const std::string &argument : arguments)
-        commandLine += ' ' + Quoted(argument);
+        command += ' ' + Quoted(argument);
+    std::wstring commandLine = Wide(command);
+    const std::wstring directory = Wide(workingDirectory);
 
     HANDLE out = InheritableFile(captures.Inside("out.txt"));
     HANDLE err = InheritableFile(captures.Inside("err.txt"));
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = INVALID_HANDLE_VALUE;
@@ -60,9 +63,8 @@ ChildRun RunChild(const std::string &program, const std::vector<std::string> &ar
     // after a longer wait, tell that from a program that cannot start.
     std::string startErrors;
     for (int attempt = 1; attempt <= kStartAttempts && !run.Started; ++attempt) {
-        run.Started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                     workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
-                                     &process) != 0;
+        run.Started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                     directory.empty() ? nullptr : directory.c_str(), &startup, &process) != 0;
         if (!run.Started) {
             startErrors += "CreateProcess failed with error " + std::to_string(GetLastError()) + "\n";
             Sleep(static_cast<DWORD>(100 * attempt));

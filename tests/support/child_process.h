@@ -12,8 +12,8 @@ struct ChildRun {
     std::string Err; // standard error, as printed; why it could not start when it did not
 };
 
-// Each argument goes to the program as it is (quoted for the command line);
-// standard input is closed; the child starts in workingDirectory when one is
-// given.  Waits for the child to end.
+// Each argument (UTF-8) goes to the program as it is, on the wide command
+// line (quoted for it); standard input is closed; the child starts in
+// workingDirectory when one is given.  Waits for the child to end.
 ChildRun RunChild(const std::string &program, const std::vector<std::string> &arguments,
                   const std::string &workingDirectory = {});

@@ -4,6 +4,7 @@
 
 #include "layoutsim/host.h"
 #include "support/scratch_dir.h"
+#include "support/wide_text.h"
 
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ public:
     std::string MakeContentDir(std::string_view name) const
     {
         const std::string path = Content.Inside(name);
-        CreateDirectoryA(path.c_str(), nullptr);
+        CreateDirectoryW(Wide(path).c_str(), nullptr);
         return path;
     }
 };

@@ -1,5 +1,6 @@
 // A fresh, uniquely named directory under the Windows temp directory for one
-// test, removed with everything in it when the object goes.
+// test, removed with everything in it when the object goes.  Paths are UTF-8
+// and may name anything the system can hold.
 #pragma once
 
 #include <optional>
@@ -31,7 +32,7 @@ public:
     std::optional<std::string> Read(std::string_view relative) const;
 
     // Everything below the directory, as sorted paths relative to it with
-    // backslashes (a\b), directories and files alike.
+    // backslashes (a\b), directories and files alike, at any depth.
     std::vector<std::string> Entries() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "tool_files.h"
 
 #include "core/settings/settings_document.h"
+#include "support/wide_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -239,7 +240,7 @@ TEST(EditingUnreadableFiles, AFileOpenElsewhereWithoutSharingIsRefusedToo)
 {
     const ToolFiles files;
     ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", Header + A));
-    HANDLE held = CreateFileA(files.LocalPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE held = CreateFileW(Wide(files.LocalPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const DirvaneRun run = files.Run({"add", "X", "C:\\X"});
     CloseHandle(held);

@@ -5,6 +5,7 @@
 #include "dirvane_run.h"
 
 #include "support/scratch_dir.h"
+#include "support/wide_text.h"
 
 #include <windows.h>
 
@@ -43,7 +44,7 @@ public:
     std::string MakeContentDir(std::string_view name) const
     {
         const std::string path = Content.Inside(name);
-        CreateDirectoryA(path.c_str(), nullptr);
+        CreateDirectoryW(Wide(path).c_str(), nullptr);
         return path;
     }
 

@@ -63,7 +63,7 @@ std::string SettingsPath(const std::string &directory, const std::string &file, 
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(int argc, const char *const *argv)
+ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
 {
     CLI::App app(Description, "dirvane");
     app.footer(Footer);
@@ -92,8 +92,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char *const *argv)
         subcommands.emplace_back(sub, &command);
     }
 
+    std::vector<const char *> argv;
+    for (const std::string &argument : commandLine)
+        argv.push_back(argument.c_str());
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp &) {
         parsed.Help = app.help();
         return parsed;

@@ -5,6 +5,7 @@
 #include "commands.h"
 
 #include <string>
+#include <vector>
 
 struct ParsedCommandLine {
     const Command *Chosen = nullptr; // none when help was asked for
@@ -12,8 +13,8 @@ struct ParsedCommandLine {
     std::string Help; // the help asked for
 };
 
-// Reads the arguments; every wrong use throws a ToolFailure with ExitWrongUse
-// and a one-line message.
-ParsedCommandLine ParseCommandLine(int argc, const char *const *argv);
+// Reads the arguments (UTF-8, the program's name first); every wrong use
+// throws a ToolFailure with ExitWrongUse and a one-line message.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine);
 
 #endif

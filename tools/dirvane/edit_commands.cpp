@@ -3,11 +3,10 @@
 #include "catalogue_file.h"
 #include "entry_status.h"
 #include "tool_failure.h"
+#include "tool_output.h"
 
 #include "core/catalogue/settings_catalogue.h"
 #include "core/settings/settings_files.h"
-
-#include <iostream>
 
 namespace {
 
@@ -61,10 +60,10 @@ int Commit(CatalogueFile &file, const std::string &done)
         if (!save.Saved)
             throw ToolFailure(ExitProblem, file.HolderPath + ": the settings file cannot be saved; it is as it was");
         if (save.BackupPath)
-            std::cerr << "dirvane: " << file.HolderPath << ": changed by someone else since it was read; "
-                      << "that version was kept as " << *save.BackupPath << '\n';
+            PrintErr("dirvane: " + file.HolderPath + ": changed by someone else since it was read; " +
+                     "that version was kept as " + *save.BackupPath + '\n');
     }
-    std::cout << file.HolderPath << ": " << done << '\n';
+    PrintOut(file.HolderPath + ": " + done + '\n');
     return ExitSuccess;
 }
 

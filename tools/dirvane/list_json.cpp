@@ -1,6 +1,5 @@
 #include "list_json.h"
 
-
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -27,6 +26,6 @@ std::string ListJson(const std::vector<EntryStatus> &statuses)
                         {"resolved", Text(status.Resolved)},
                         {"exists", status.Exists}});
     }
-    // A text the code page conversion left as it was still comes out as valid UTF-8.
+    // A text that is not UTF-8 (bytes an old file kept) still comes out as valid UTF-8.
     return list.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }

@@ -8,8 +8,7 @@
 #include <vector>
 
 // Keys index, quick, name, mode ("dir"/"env"), path, variable, resolved,
-// exists, in that order; texts the entry lacks are null.  Texts are turned
-// from the system's code page into UTF-8.
+// exists, in that order; texts the entry lacks are null.  The JSON is UTF-8.
 std::string ListJson(const std::vector<EntryStatus> &statuses);
 
 #endif

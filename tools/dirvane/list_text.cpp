@@ -27,6 +27,14 @@ Row RowOf(const EntryStatus &status)
             status.Exists ? "yes" : "no"};
 }
 
+// The columns a text takes: its characters, UTF-8 continuation bytes
+// being part of the character before them.
+std::size_t Width(const std::string &text)
+{
+    const auto startsACharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsACharacter));
+}
+
 } // namespace
 
 std::string ListText(const std::vector<EntryStatus> &statuses)
@@ -37,11 +45,11 @@ std::string ListText(const std::vector<EntryStatus> &statuses)
     std::array<std::size_t, Columns> widths{};
     for (const Row &row : rows)
         for (std::size_t column = 0; column < Columns; ++column)
-            widths[column] = std::max(widths[column], row[column].size());
+            widths[column] = std::max(widths[column], Width(row[column]));
     std::string text;
     for (const Row &row : rows) {
         for (std::size_t column = 0; column + 1 < Columns; ++column)
-            text += row[column] + std::string(widths[column] - row[column].size(), ' ') + Separator;
+            text += row[column] + std::string(widths[column] - Width(row[column]), ' ') + Separator;
         text += row[Columns - 1] + '\n';
     }
     return text;

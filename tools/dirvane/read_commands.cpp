@@ -5,14 +5,13 @@
 #include "list_json.h"
 #include "list_text.h"
 #include "tool_failure.h"
-
-#include <iostream>
+#include "tool_output.h"
 
 int RunList(const Invocation &call)
 {
     const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
     const std::vector<EntryStatus> statuses = StatusOfEntries(file.Catalogue);
-    std::cout << (call.Json ? ListJson(statuses) : ListText(statuses));
+    PrintOut(call.Json ? ListJson(statuses) : ListText(statuses));
     return ExitSuccess;
 }
 
@@ -22,7 +21,7 @@ int RunResolve(const Invocation &call)
     const EntryStatus status = StatusOfEntry(file.Catalogue, FindEntry(file, call.Arguments.at(0)));
     if (const std::optional<std::string> why = Unusable(file.Catalogue, status))
         throw ToolFailure(ExitProblem, file.HolderPath + ": " + *why);
-    std::cout << *status.Resolved << '\n';
+    PrintOut(*status.Resolved + '\n');
     return ExitSuccess;
 }
 
@@ -32,7 +31,7 @@ int RunCheck(const Invocation &call)
     int status = ExitSuccess;
     for (const EntryStatus &entry : StatusOfEntries(file.Catalogue)) {
         if (const std::optional<std::string> why = Unusable(file.Catalogue, entry)) {
-            std::cout << file.HolderPath << ": " << *why << '\n';
+            PrintOut(file.HolderPath + ": " + *why + '\n');
             status = ExitProblem;
         }
     }

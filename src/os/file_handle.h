@@ -1,0 +1,34 @@
+// Open files of the system: a handle closed when it goes out of scope, and
+// writing all of a text.  Private to the operating-system layer on Windows.
+#ifndef DIRVANE_OS_FILE_HANDLE_H
+#define DIRVANE_OS_FILE_HANDLE_H
+
+#include <windows.h>
+
+#include <string_view>
+
+// Closes a file handle when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : Handle(handle) {}
+    ~FileHandle()
+    {
+        if (Valid())
+            CloseHandle(Handle);
+    }
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
+    bool Valid() const { return Handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return Handle; }
+
+private:
+    HANDLE Handle;
+};
+
+// The most one read or write call moves.
+inline constexpr std::size_t IoChunk = 1u << 20;
+
+// Writes every byte, in chunks; false when a write fails or stops.
+bool WriteAll(HANDLE file, std::string_view bytes);
+
+#endif

@@ -1,0 +1,35 @@
+// Texts for the tests' own calls into Windows: UTF-8, as the program holds
+// them, to UTF-16 and back, converted here apart from the code under test.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// The UTF-8 text in UTF-16 (an invalid sequence becomes U+FFFD).
+inline std::wstring Wide(std::string_view utf8)
+{
+    std::wstring wide(utf8.size(), L'\0'); // never more UTF-16 units than UTF-8 bytes
+    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                                          static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(units));
+    return wide;
+}
+
+// The UTF-16 text in UTF-8.
+inline std::string Utf8(std::wstring_view wide)
+{
+    std::string utf8(wide.size() * 3, '\0'); // at most three bytes for one UTF-16 unit
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                                          static_cast<int>(utf8.size()), nullptr, nullptr);
+    utf8.resize(static_cast<std::size_t>(bytes));
+    return utf8;
+}
+
+// The long form of an absolute path with backslashes (\\?\C:\...), which the
+// system takes at any length.
+inline std::wstring LongWide(std::string_view absolute)
+{
+    return L"\\\\?\\" + Wide(absolute);
+}
