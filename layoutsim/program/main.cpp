@@ -1,6 +1,7 @@
 // layoutsim.exe: loads a plug-in module, activates one of its servers and
 // plays the user from a script or an interactive prompt; prints the
 // transcript on standard output.
+#include "os/os_services.h"
 #include <fcntl.h>
 #include <io.h>
 
@@ -62,9 +63,16 @@ void playInteractive(layoutsim::Host &host, layoutsim::ScriptRunner &runner)
 int main(int argc, char **argv)
 {
     _setmode(_fileno(stdout), _O_BINARY);
+    // The arguments in UTF-8, read from the wide command line so that every
+    // character of a path or a value survives.
+    std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    std::vector<char *> pointers;
+    for (std::string &argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
     layoutsim::ProgramOptions options;
     std::string error;
-    if (!layoutsim::parseOptions(argc, argv, options, error)) {
+    if (!layoutsim::parseOptions(static_cast<int>(arguments.size()), pointers.data(), options, error)) {
         std::fprintf(stderr, "layoutsim: %s\n%s", error.c_str(), layoutsim::kUsage);
         return kExitUsage;
     }
