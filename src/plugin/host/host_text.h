@@ -17,7 +17,8 @@ enum class HostEncoding { SystemCodePage, Utf8 };
 std::optional<std::string> HostTextFor(HostEncoding encoding, std::string_view text);
 
 // The text for the host to show: every character it can carry as it is,
-// each other one as "<U+XXXX>" (a byte that is not UTF-8 as "<0xXX>").
+// each other one by its code point in hex, as "<U+65E5>" (a byte that is not
+// UTF-8 as "<0xF6>").
 std::string HostDisplayText(HostEncoding encoding, std::string_view text);
 
 // A text from the host in UTF-8; a null text is empty.
