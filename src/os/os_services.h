@@ -43,7 +43,7 @@ std::string UpperCase(std::string text);
 // has no exact equivalent in the code page (never a stand-in "?" nor a
 // look-alike: "Łódź" under code page 1252 is none, not "Lodz").  An empty
 // text gives an empty text.  On POSIX systems, whose texts are UTF-8, the
-// text itself when it is UTF-8.
+// text itself.
 std::optional<std::string> SystemTextFromUtf8(std::string_view utf8);
 
 // The text, held in the system's ANSI code page, in UTF-8; unchanged when it

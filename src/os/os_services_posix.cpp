@@ -44,46 +44,6 @@ bool WriteAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// The length of the UTF-8 sequence the byte starts; 0 for a byte that
-// starts none (a continuation byte, a lead of an over-long or too large form).
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead < 0xC2)
-        return 0;
-    if (lead < 0xE0)
-        return 2;
-    if (lead < 0xF0)
-        return 3;
-    return lead < 0xF5 ? 4 : 0;
-}
-
-// True when the bytes are well-formed UTF-8: no stray or missing
-// continuation byte, no over-long form, no surrogate, nothing past U+10FFFF.
-bool IsUtf8(std::string_view bytes)
-{
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = SequenceLength(lead);
-        if (length == 0 || bytes.size() - i < length)
-            return false;
-        std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            point = (point << 6) | (next & 0x3Fu);
-        }
-        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 } // namespace
 
 bool PathExists(const char *path)
@@ -121,10 +81,10 @@ std::string UpperCase(std::string text)
     return text;
 }
 
-// Texts here are UTF-8 already.
+// Texts here are UTF-8 already: the text itself.
 std::optional<std::string> SystemTextFromUtf8(std::string_view utf8)
 {
-    return IsUtf8(utf8) ? std::optional<std::string>(utf8) : std::nullopt;
+    return std::string(utf8);
 }
 
 std::string Utf8FromSystemText(std::string text)
