@@ -9,6 +9,23 @@
  * test interface_layout_test.cpp asserts every size and offset.  Both the
  * plug-in (Dirvane.p) and the stand-in host (layoutsim) compile against this
  * one file.  Plain C, so that either side may be written in C or C++.
+ *
+ * The contract both sides keep, for every entry below unless it says
+ * otherwise:
+ * - Threads: the host calls the activation and every callback on its one
+ *   user-interface thread, one call at a time; the plug-in calls the host
+ *   only from that thread, and only while an activation of its is running.
+ * - Texts passed to the host are read or copied before the call returns;
+ *   the plug-in may free or reuse them afterwards.  Texts the host returns
+ *   (a directory name) belong to the host: copy them before the next call
+ *   into the host.  Texts a plug-in callback returns (a list cell, a popup
+ *   item) belong to the plug-in and must stay valid until the host calls
+ *   that callback again; the host uses them at once.
+ * - Tables and records the host returns or hands over (the services, the
+ *   generic-command record, a control record) stay valid for the whole
+ *   activation, a control record until its panel is destroyed.
+ * - Nothing may unwind across the boundary: neither side throws into the
+ *   other.
  */
 #ifndef LAYOUT_HOST_INTERFACE_H
 #define LAYOUT_HOST_INTERFACE_H
@@ -31,7 +48,10 @@ extern "C" {
 /* Module descriptor and servers                                       */
 /* ------------------------------------------------------------------ */
 
-/* Looks up a host global by name.  Unknown names give null. */
+/* Looks up a host global by name.  Unknown names give null.  Use modes:
+   transient (the global is valid for the running activation), acquire (valid
+   until the same name is released) and release (gives an acquired global
+   back; its result is not used). */
 typedef void *(HOST_CALL *HostLookupFunc)(const char *name, int useMode);
 
 enum {
@@ -40,7 +60,12 @@ enum {
     LOOKUP_RELEASE = 2
 };
 
-/* A server's activation: (interface version, lookup, local data, server data). */
+/* A server's activation: (interface version, lookup, local data, server data).
+   The host calls it on its user-interface thread when the user runs the
+   server; local data is the class's record (for "LayoutGeneric" the
+   generic-command record below), server data what the module's startup
+   returned.  It returns one of the results below; "bad version" asks the
+   host to try a lower version, if it does so. */
 typedef int(HOST_CALL *ActivateFunc)(int version, HostLookupFunc lookup, void *local, void *serverData);
 
 /* Activation results. */
@@ -154,7 +179,8 @@ typedef struct LayoutGenericExtended {
 #define PRODUCT_YEAR_OFFSET(word) ((unsigned)(((word) >> 24) & 0x3F))
 #define PRODUCT_WORD_OF_YEAR(year) (PRODUCT_WORD(15, 0) | (((uint32_t)((year) - 2015) & 0x3F) << 24))
 
-/* "Info Messages 2": modal message boxes.  A second line may be null. */
+/* "Info Messages 2": modal message boxes.  Each returns once the user closed
+   the box; the texts are copied for the box.  A second line may be null. */
 typedef struct MessageServices {
     void(HOST_CALL *info)(const char *line1, const char *line2);
     void(HOST_CALL *error)(const char *line1, const char *line2);
@@ -172,7 +198,9 @@ typedef struct MessageServicesExtended {
     const char *(HOST_CALL *askName)(const char *title, const char *label, const char *initial);
 } MessageServicesExtended;
 
-/* "Directory Info" is this function itself: the named directory, or null. */
+/* "Directory Info" is this function itself: the named directory, or null
+   when the host has none.  The text belongs to the host and may change at
+   its next call; copy it at once. */
 typedef const char *(HOST_CALL *DirectoryInfoFunc)(const char *typeName);
 
 #define HOST_DIR_SETTINGS "Settings"
@@ -208,6 +236,8 @@ enum {
     VALUE_MULTI_LIST = 22
 };
 
+/* On set the host copies the text; on get it copies at most length - 1
+   bytes of the control's text and a terminator into the plug-in's buffer. */
 typedef struct StringValue {
     int type; /* VALUE_STRING */
     char *buffer;
@@ -486,7 +516,15 @@ typedef struct DrawServices {
     const DisplayMetrics *(HOST_CALL *dispMetrics)(void);
 } DrawServices;
 
-/* "LWPanelServices".  The table has no version field. */
+/* "LWPanelServices".  The table has no version field.
+   create gives a new, closed panel, or null when the host refuses one;
+   destroy ends it and its controls.  open shows it: with the blocking flag it
+   returns once the user closed the panel, otherwise at once, and handle then
+   runs its events.  get and set read and write panel attributes (see below
+   for how values travel).  addControl adds a control of a named type
+   (plain ASCII) with its descriptor, read at once, and a label, copied;
+   it returns the control's record or null.  Callbacks set on a panel or a
+   control run on the host's thread while the panel handles its events. */
 typedef struct PanelServices {
     PanelID(HOST_CALL *create)(const char *title, void *reserved); /* reserved: always null */
     void(HOST_CALL *destroy)(PanelID panel);

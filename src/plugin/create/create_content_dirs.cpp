@@ -41,7 +41,7 @@ std::optional<PathBuffer> Joined(std::string_view base, const char *relative)
 
 void RefuseTooLong(PluginState &state, const std::string &path)
 {
-    SetCreateStatus("The path is too long; creation aborted", -1.0f);
+    SetCreateStatus(state, "The path is too long; creation aborted", -1.0f);
     ShowError(state, "Dirvane Error:  The path is longer than Dirvane can make; aborting:", path.c_str());
 }
 
@@ -57,7 +57,7 @@ bool ConfirmedAgainstCatalogue(PluginState &state, const char *root)
         const bool ok = AskOkCancel(state, "Warning:  Content Dir Exists",
                                     "Dirvane Warning:  A content directory already exists at", question.c_str());
         if (!ok)
-            SetCreateStatus("User Abort:  Content Directory already exists at root", -1.0f);
+            SetCreateStatus(state, "User Abort:  Content Directory already exists at root", -1.0f);
         return ok;
     }
     return true;
@@ -70,7 +70,7 @@ std::optional<std::vector<std::string>> DirectoriesFor(PluginState &state)
     case BaseDefault:
         return std::vector<std::string>(DefaultContentDirs.begin(), DefaultContentDirs.end());
     case BaseTemplate:
-        return ReadTemplate(GetControlText(state, state.Template));
+        return ReadTemplate(state, GetControlText(state, state.Template));
     default:
         return std::vector<std::string>();
     }
@@ -78,7 +78,7 @@ std::optional<std::vector<std::string>> DirectoriesFor(PluginState &state)
 
 void AddRootToCatalogue(PluginState &state, PathBuffer &root, float progress)
 {
-    SetCreateStatus("Adding new content directory to list...", progress);
+    SetCreateStatus(state, "Adding new content directory to list...", progress);
     auto entry = std::make_unique<ContentDirEntry>();
     ContentDirEntry *added = entry.get();
     if (!AppendEntry(state.Entries, std::move(entry)))
@@ -88,7 +88,7 @@ void AddRootToCatalogue(PluginState &state, PathBuffer &root, float progress)
     SetString(added->Path, root.data());
     UpdateExists(*added);
     SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, static_cast<int>(state.Entries.Count) - 1);
-    RefreshEntryControls(state.AvailableContentDirs, nullptr);
+    RefreshEntryControls(state);
 }
 
 void Create(PluginState &state)
@@ -96,7 +96,7 @@ void Create(PluginState &state)
     const std::string rootText = GetControlText(state, state.ContentRoot);
     const std::string content = HostDirectory(state, HOST_DIR_CONTENT).value_or("");
     if (LostCharacters(content)) {
-        SetCreateStatus("Layout's content dir cannot be used; creation aborted", -1.0f);
+        SetCreateStatus(state, "Layout's content dir cannot be used; creation aborted", -1.0f);
         ShowError(state, "Dirvane Error:  Layout gave its content dir with characters it cannot pass on:",
                   content.c_str());
         return;
@@ -112,12 +112,12 @@ void Create(PluginState &state)
     // Every path and progress text must fit before anything is made.
     for (const std::string &directory : *directories) {
         if (!Joined(root->data(), directory.c_str()) ||
-            directory.size() + sizeof("Creating \"\"...") > ProgressTextBufferSize)
+            directory.size() + sizeof("Creating \"\"...") > ProgressTextLimit)
             return RefuseTooLong(state, std::string(root->data()) + "\\" + directory);
     }
 
     if (!PathExists(root->data()) && !MakeDirs(*root)) {
-        SetCreateStatus("Unable to create root of content directroy; creation aborted", -1.0f);
+        SetCreateStatus(state, "Unable to create root of content directroy; creation aborted", -1.0f);
         ShowError(state, "Dirvane Error:  Unable to create root of content directory; aborting:", root->data());
         return;
     }
@@ -125,17 +125,17 @@ void Create(PluginState &state)
     const auto count = static_cast<float>(directories->size());
     for (std::size_t i = 0; i < directories->size(); ++i) {
         PathBuffer subDirectory = *Joined(root->data(), (*directories)[i].c_str());
-        SetCreateStatus(("Creating \"" + (*directories)[i] + "\"...").c_str(),
+        SetCreateStatus(state, ("Creating \"" + (*directories)[i] + "\"...").c_str(),
                         static_cast<float>(i) / (count + 2.0f * static_cast<float>(add)));
         if (!MakeDirs(subDirectory)) {
             ShowError(state, "Dirvane Error:  Unable to create sub-directory; aborting:", subDirectory.data());
-            SetCreateStatus("Unable to create sub-directory; creation aborted", -1.0f);
+            SetCreateStatus(state, "Unable to create sub-directory; creation aborted", -1.0f);
             return;
         }
     }
     if (add)
         AddRootToCatalogue(state, *root, (count + 1.0f) / (count + 2.0f));
-    SetCreateStatus("Content Directory Creation Complete!", 1.0f);
+    SetCreateStatus(state, "Content Directory Creation Complete!", 1.0f);
     ShowError(state, "Content Directory Structure successfully created in", root->data());
 }
 

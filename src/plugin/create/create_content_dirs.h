@@ -5,8 +5,9 @@
 
 #include <cstddef>
 
-// Progress texts are formatted into a buffer of this size.
-inline constexpr std::size_t ProgressTextBufferSize = 612;
+// The most a progress text may hold, terminator included, the size its
+// buffer had: a longer one is refused before anything is made.
+inline constexpr std::size_t ProgressTextLimit = 612;
 
 // The "Create Dirs" handler: makes the content root (relative to Layout's
 // content directory) and the sub-directories the base chooses, reports the

@@ -9,40 +9,39 @@
 namespace {
 
 // Sets the failure status first, then shows the message.
-std::nullopt_t Refuse(const char *status, const char *message, const char *secondLine)
+std::nullopt_t Refuse(PluginState &state, const char *status, const char *message, const char *secondLine)
 {
-    SetCreateStatus(status, -1.0f);
-    if (ActiveState)
-        ShowError(*ActiveState, message, secondLine);
+    SetCreateStatus(state, status, -1.0f);
+    ShowError(state, message, secondLine);
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::vector<std::string>> ReadTemplate(const std::string &path)
+std::optional<std::vector<std::string>> ReadTemplate(PluginState &state, const std::string &path)
 {
     const char *file = path.c_str();
     if (path.empty())
-        return Refuse("Invalid template specified", "Dirvane Error:  You must supply a valid template; aborting.",
+        return Refuse(state, "Invalid template specified", "Dirvane Error:  You must supply a valid template; aborting.",
                       nullptr);
     if (!PathExists(file))
-        return Refuse("Template doesn't exist", "Dirvane Error:  The following template file doesn't exist; aborting:",
+        return Refuse(state, "Template doesn't exist", "Dirvane Error:  The following template file doesn't exist; aborting:",
                       file);
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes)
-        return Refuse("Error occured while opening template",
+        return Refuse(state, "Error occured while opening template",
                       "Dirvane Error:  An error occured opening the template file; aborting:", file);
     TemplateDocument document = ReadTemplateDocument(FileText(*bytes));
     if (!document.Failure)
         return std::move(document.Directories);
     switch (*document.Failure) {
     case TemplateReadFailure::NotATemplate:
-        return Refuse("File is not a Dirvane Template", "Dirvane Error:  File is not a Dirvane Template:", file);
+        return Refuse(state, "File is not a Dirvane Template", "Dirvane Error:  File is not a Dirvane Template:", file);
     case TemplateReadFailure::UnsupportedVersion:
-        return Refuse("Unsupported template version", "Dirvane Error:  Unsupported version found in template:", file);
+        return Refuse(state, "Unsupported template version", "Dirvane Error:  Unsupported version found in template:", file);
     case TemplateReadFailure::AbsolutePath:
         break;
     }
-    return Refuse("Template cannot contain absolute paths",
+    return Refuse(state, "Template cannot contain absolute paths",
                   "Dirvane Error:  Template cannot contain absolute paths; aborting", file);
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+struct PluginState;
+
 // The directories the template lists, in its order; none when it cannot be
 // used, which is then reported on the creation status line and in a message.
-std::optional<std::vector<std::string>> ReadTemplate(const std::string &path);
+std::optional<std::vector<std::string>> ReadTemplate(PluginState &state, const std::string &path);
 
 #endif

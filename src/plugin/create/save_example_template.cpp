@@ -17,9 +17,9 @@ void Save(PluginState &state)
         return;
     if (failedAt == ReplaceFault::CreateTemporary) {
         ShowError(state, "Dirvane Error:  Error creating example template; aborting:", path.c_str());
-        SetCreateStatus("Error creating example template; save aborted", -1.0f);
+        SetCreateStatus(state, "Error creating example template; save aborted", -1.0f);
     } else {
-        SetCreateStatus("File I/O error writing example template, save aborted", -1.0f);
+        SetCreateStatus(state, "File I/O error writing example template, save aborted", -1.0f);
         ShowError(state, "Dirvane Error:  File I/O error occured writing example template; aborting:", path.c_str());
     }
 }

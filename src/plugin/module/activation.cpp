@@ -3,7 +3,6 @@
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/panels/main/main_panel.h"
-#include "plugin/switching/select_current_entry.h"
 #include "plugin/switching/switch_to_selected.h"
 
 namespace {
@@ -35,7 +34,6 @@ int HOST_CALL ManagerActivate(int version, HostLookupFunc lookup, void *local, v
 {
     return RunActivation(version, lookup, local, MainPanelUse::Shown, [](PluginState &state) {
         LoadSettingsAtBuild(state);
-        SelectCurrentEntry(state.Select, nullptr);
         RunManagerPanel(state);
     });
 }
@@ -47,6 +45,6 @@ int HOST_CALL QuickSwitchActivate(int version, HostLookupFunc lookup, void *loca
     return RunActivation(version, lookup, local, MainPanelUse::Unseen, [](PluginState &state) {
         const MarkedEntry marked = ReadStoredMarkedEntry(state);
         if (marked.CatalogueSize > 0)
-            SwitchToEntry(marked.Entry.get());
+            SwitchToEntry(state, marked.Entry.get());
     });
 }

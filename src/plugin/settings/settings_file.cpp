@@ -73,10 +73,10 @@ void Apply(PluginState &state, const SettingsDocument &document, const Environme
 // After a complete load: the panels show what was read.
 void ShowLoaded(PluginState &state)
 {
-    RefreshEntryControls(nullptr, nullptr);
-    ApplyConfigFrom(nullptr, nullptr);
-    SelectCurrentEntry(state.Select, nullptr);
-    ApplyBaseChoice(state.Base, nullptr);
+    RefreshEntryControls(state);
+    ApplyConfigFrom(state);
+    SelectCurrentEntry(state, CurrentEntryUse::SelectInList);
+    ApplyBaseChoice(state);
 }
 
 // The document of the catalogue and the stored choices, as the panels hold them now.
@@ -135,52 +135,43 @@ void ReportProblem(PluginState &state, const SettingsChain &chain)
 
 } // namespace
 
-bool LoadSettings(const char *path, bool nested)
+bool LoadSettings(PluginState &state, const char *path)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return false;
-    const SettingsChain chain = ReadChain(*state, path);
-    if (!chain.Files.empty() && !nested)
-        EmptyForLoad(*state);
+    const SettingsChain chain = ReadChain(state, path);
+    if (!chain.Files.empty())
+        EmptyForLoad(state);
     // One reading of the environment serves every variable entry of the load.
     const EnvironmentValues environment = EnvironmentValues::Current();
     for (const SettingsChainFile &file : chain.Files)
-        Apply(*state, file.Document, environment);
+        Apply(state, file.Document, environment);
     if (chain.Problem) {
-        ReportProblem(*state, chain);
+        ReportProblem(state, chain);
         return false;
     }
-    ShowLoaded(*state);
+    ShowLoaded(state);
     return true;
 }
 
-MarkedEntry ReadMarkedEntry(const char *path)
+MarkedEntry ReadMarkedEntry(PluginState &state, const char *path)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return {};
-    const SettingsChain chain = ReadChain(*state, path, ChainEntries::Counted);
-    ReportProblem(*state, chain);
-    const ChainMark mark = MarkOfChain(chain, state->FilesRead);
+    const SettingsChain chain = ReadChain(state, path, ChainEntries::Counted);
+    ReportProblem(state, chain);
+    const ChainMark mark = MarkOfChain(chain, state.FilesRead);
     return {mark.EntryCount, mark.Marked ? CatalogueEntryFrom(*mark.Marked) : nullptr};
 }
 
-bool SaveSettings(const char *localPath, const char *sharedPath)
+bool SaveSettings(PluginState &state, const char *localPath, const char *sharedPath)
 {
-    PluginState *state = ActiveState;
-    if (!state)
-        return false;
     const std::string local = localPath ? localPath : "";
-    const std::string catalogue = WriteSettingsDocument(CatalogueDocument(*state));
+    const std::string catalogue = WriteSettingsDocument(CatalogueDocument(state));
     if (!sharedPath)
-        return Save(*state, local, catalogue);
+        return Save(state, local, catalogue);
     // The shared file first: the local file turns into a redirection only
     // once the catalogue is safe where it points.
-    if (!Save(*state, sharedPath, catalogue))
+    if (!Save(state, sharedPath, catalogue))
         return false;
     SettingsDocument redirection;
     redirection.RemotePath = sharedPath;
     redirection.UseRemotePath = true;
-    return Save(*state, local, WriteSettingsDocument(redirection));
+    return Save(state, local, WriteSettingsDocument(redirection));
 }

@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <memory>
 
+struct PluginState;
+
 // Reads the settings file into the catalogue and the controls that hold the
-// stored choices; true when the file was read to its end.  A top-level load
-// (nested false) first empties the catalogue; a file that redirects is
-// followed into the shared file, whose load is then the result.  Every
-// failure is shown with the file's path as the second line.
-bool LoadSettings(const char *path, bool nested);
+// stored choices, in place of what they held; true when the file was read to
+// its end.  A file that redirects is followed into the shared file, whose
+// load is then the result.  Every failure is shown with the file's path as
+// the second line.
+bool LoadSettings(PluginState &state, const char *path);
 
 // What the quick switch needs of the stored catalogue: how many entries it
 // holds, and the entry its quick-switch mark points at (null when the mark
@@ -26,12 +28,12 @@ struct MarkedEntry {
 // Reads the settings file and its redirections as LoadSettings does, showing
 // the same failures, but keeps only the marked entry: no list shows the
 // catalogue, so no entry goes into it and no entry's directory is tested.
-MarkedEntry ReadMarkedEntry(const char *path);
+MarkedEntry ReadMarkedEntry(PluginState &state, const char *path);
 
 // Writes the catalogue, the quick-switch mark and the creation choices: into
 // the local file, or, with a shared path, into the shared file and then a
 // redirection into the local file.  A file is written only when its bytes
 // would change; a failed write is reported and leaves the file as it was.
-bool SaveSettings(const char *localPath, const char *sharedPath);
+bool SaveSettings(PluginState &state, const char *localPath, const char *sharedPath);
 
 #endif

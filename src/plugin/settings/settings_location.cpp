@@ -3,6 +3,7 @@
 #include "os/os_services.h"
 #include "plugin/host/callback_guard.h"
 #include "plugin/settings/settings_file.h"
+#include "plugin/switching/select_current_entry.h"
 #include "plugin/switching/switch_to_selected.h"
 #include "plugin/view/status_line.h"
 
@@ -23,9 +24,9 @@ void SaveAfterClose(PluginState &state, const std::string &localPath)
 {
     if (SharedMode(state)) {
         const std::string shared = GetControlText(state, state.SharedConfigPath);
-        SaveSettings(localPath.c_str(), shared.c_str());
+        SaveSettings(state, localPath.c_str(), shared.c_str());
     } else {
-        SaveSettings(localPath.c_str(), nullptr);
+        SaveSettings(state, localPath.c_str(), nullptr);
     }
 }
 
@@ -39,14 +40,14 @@ void Reload(PluginState &state)
         path = LocalSettingsPath(state);
         if (!path) {
             ReportNoSettingsPath(state);
-            SetStatus("Error loading settings", false);
+            SetStatus(state, "Error loading settings", false);
             return;
         }
     }
-    const bool loaded = LoadSettings(path->c_str(), false);
-    SetStatus(loaded ? "Settings Loaded Successfully" : "Error loading settings", loaded);
+    const bool loaded = LoadSettings(state, path->c_str());
+    SetStatus(state, loaded ? "Settings Loaded Successfully" : "Error loading settings", loaded);
     SetControlInt(state, state.ConfigFrom, CTL_VALUE, configFrom);
-    ApplyConfigFrom(state.ConfigFrom, nullptr);
+    ApplyConfigFrom(state);
 }
 
 } // namespace
@@ -74,14 +75,17 @@ std::optional<std::string> StoredSettingsPath(const PluginState &state)
 
 void LoadSettingsAtBuild(PluginState &state)
 {
-    if (const std::optional<std::string> path = StoredSettingsPath(state))
-        LoadSettings(path->c_str(), false);
+    // A load that reads a file to its end looks up the current entry; without
+    // one, the lookup runs here, so that it runs once at every opening.
+    const std::optional<std::string> path = StoredSettingsPath(state);
+    if (!path || !LoadSettings(state, path->c_str()))
+        SelectCurrentEntry(state, CurrentEntryUse::SelectInList);
 }
 
 MarkedEntry ReadStoredMarkedEntry(PluginState &state)
 {
     const std::optional<std::string> path = StoredSettingsPath(state);
-    return path ? ReadMarkedEntry(path->c_str()) : MarkedEntry{};
+    return path ? ReadMarkedEntry(state, path->c_str()) : MarkedEntry{};
 }
 
 void RunManagerPanel(PluginState &state)
@@ -90,17 +94,20 @@ void RunManagerPanel(PluginState &state)
     if (!localPath)
         ReportNoSettingsPath(state);
     RunPanelModally(state, state.MainPanel, state.MainPanelOpen);
-    SwitchToSelected(nullptr, nullptr);
+    SwitchToSelected(state);
     if (localPath)
         Guarded([&] { SaveAfterClose(state, *localPath); });
 }
 
+void ApplyConfigFrom(PluginState &state)
+{
+    const bool local = GetControlInt(state, state.ConfigFrom, CTL_VALUE) == LocalSettingsChoice;
+    DrawControl(state, state.SharedConfigPath, local ? DRAW_GHOST : DRAW_RENDER);
+}
+
 void HOST_CALL ApplyConfigFrom(ControlID, void *)
 {
-    WithActiveState([&](PluginState &state) {
-        const bool local = GetControlInt(state, state.ConfigFrom, CTL_VALUE) == LocalSettingsChoice;
-        DrawControl(state, state.SharedConfigPath, local ? DRAW_GHOST : DRAW_RENDER);
-    });
+    WithActiveState([](PluginState &state) { ApplyConfigFrom(state); });
 }
 
 void HOST_CALL RestoreSharedConfigPath(ControlID, void *)

@@ -31,6 +31,8 @@ void RunManagerPanel(PluginState &state);
 
 // The "Config From" handler: "Shared Config Path" is usable only when the
 // catalogue comes from the shared file.
+void ApplyConfigFrom(PluginState &state);
+// The same as the popup's callback.
 void HOST_CALL ApplyConfigFrom(ControlID control, void *userData);
 
 // The "Shared Config Path" handler: an emptied field gets the default name back.

@@ -11,9 +11,11 @@ PluginState::PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand, M
     static_cast<HostServices &>(*this) = AcquireHostServices(lookup, genericCommand);
     const auto productWord = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(lookup(HOST_PRODUCT_GLOBAL, LOOKUP_TRANSIENT)));
     CheckMarkText = ChooseCheckMarkText(productWord);
-    ActiveState = this;
     if (use == MainPanelUse::Shown)
         TakeEnvVarNames(EnvVarNames);
+    // Only a state built whole becomes the active one.
+    PreviousActiveState = ActiveState;
+    ActiveState = this;
 }
 
 PluginState::~PluginState()
@@ -28,7 +30,7 @@ PluginState::~PluginState()
     FreeEnvVarNames(EnvVarNames);
     StatusText.reset();
     CreateStatusText.reset();
-    ActiveState = nullptr;
+    ActiveState = PreviousActiveState;
     Entries.Release();
     EnvVarNames.Release();
 }

@@ -69,12 +69,16 @@ struct PluginState : HostServices {
     // file only when it would change it, and keeps a backup of a file that
     // could not be read or that someone else changed in the meantime.
     SettingsFilesRead FilesRead;
+    // The state that was active before this one, active again once this
+    // one is gone.
+    PluginState *PreviousActiveState = nullptr;
 
     // Acquires the host services, chooses the check-mark text, becomes the
     // ActiveState and, for a panel that is shown, takes the names of the
     // process's environment variables for its variable popup.
     PluginState(HostLookupFunc lookup, LayoutGeneric *genericCommand, MainPanelUse use);
-    // Destroys the panels, frees the catalogue and every text, clears ActiveState.
+    // Destroys the panels, frees the catalogue and every text, and makes the
+    // state active before this one active again.
     ~PluginState();
     PluginState(const PluginState &) = delete;
     PluginState &operator=(const PluginState &) = delete;
@@ -85,12 +89,21 @@ struct PluginState : HostServices {
 
 extern PluginState *ActiveState;
 
-// Runs a callback's work on the state of the activation in progress, if
-// any; nothing it throws reaches the host.
+// The one way from a host callback to the state: runs the callback's work on
+// the state of the activation in progress, if any; nothing it throws
+// reaches the host.  Everything below a callback is given the state.
 template <class Work> void WithActiveState(Work work) noexcept
 {
     if (PluginState *state = ActiveState)
         Guarded([&] { work(*state); });
+}
+
+// The same for a callback that returns a value: the fallback without an
+// activation in progress or when the work throws.
+template <class Result, class Work> Result FromActiveState(Result fallback, Work work) noexcept
+{
+    PluginState *state = ActiveState;
+    return state ? Guarded(fallback, [&] { return work(*state); }) : fallback;
 }
 
 #endif

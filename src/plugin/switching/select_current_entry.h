@@ -3,15 +3,20 @@
 
 #include "layout/host_interface.h"
 
-#include <cstdint>
+struct PluginState;
 
-// User data that asks SelectCurrentEntry only to show the current entry,
-// leaving the list's selection alone.
-void *const DisplayOnly = reinterpret_cast<void *>(static_cast<std::intptr_t>(-1));
+// What the current-entry lookup does with the entry it finds.
+enum class CurrentEntryUse {
+    SelectInList, // also selects it in the list
+    DisplayOnly,  // only names it in "Current Content"
+};
 
-// The "Select" handler: finds the first entry whose directory is Layout's
-// content directory (ignoring case), shows its name in "Current Content"
-// and, unless asked for display only, selects it in the list.
+// Finds the first entry whose directory is Layout's content directory
+// (ignoring case) and shows its name in "Current Content"; selects it in the
+// list when asked to.
+void SelectCurrentEntry(PluginState &state, CurrentEntryUse use);
+
+// The "Select" handler: the lookup, selecting in the list.
 void HOST_CALL SelectCurrentEntry(ControlID control, void *userData);
 
 #endif

@@ -18,7 +18,7 @@ constexpr const char *InvalidPathStatus = "Can't change content dir to invalid p
 void Refuse(PluginState &state, const char *message, const char *secondLine, const char *status)
 {
     ShowError(state, message, secondLine);
-    SetStatus(status, false);
+    SetStatus(state, status, false);
 }
 
 // True when the host's directory is the path, in any letter case and with
@@ -49,7 +49,7 @@ void SwitchTo(PluginState &state, const ContentDirEntry *entry)
     }
     // Both texts must fit their buffer, terminator included; a longer path
     // is refused before anything else is asked of it.
-    if (StatusPrefix.size() + path->size() + 2 > SwitchTextBufferSize) {
+    if (StatusPrefix.size() + path->size() + 2 > SwitchTextLimit) {
         Refuse(state, "Dirvane Error:  Can't change content dir; the path is too long", path->c_str(),
                InvalidPathStatus);
         return;
@@ -80,22 +80,25 @@ void SwitchTo(PluginState &state, const ContentDirEntry *entry)
                "Layout's content dir did not change");
         return;
     }
-    SetStatus((std::string(StatusPrefix) + *path + "\"").c_str(), true);
+    SetStatus(state, (std::string(StatusPrefix) + *path + "\"").c_str(), true);
     SetControlText(state, state.ContentPathInfo, after ? after->c_str() : "(none)");
-    SelectCurrentEntry(nullptr, DisplayOnly);
+    SelectCurrentEntry(state, CurrentEntryUse::DisplayOnly);
 }
 
 } // namespace
 
-void HOST_CALL SwitchToSelected(ControlID, void *)
+void SwitchToSelected(PluginState &state)
 {
-    WithActiveState([](PluginState &state) {
-        if (state.Entries.Count > 0)
-            SwitchTo(state, EntryAt(state.Entries, state.SelectedIndex));
-    });
+    if (state.Entries.Count > 0)
+        SwitchTo(state, EntryAt(state.Entries, state.SelectedIndex));
 }
 
-void SwitchToEntry(const ContentDirEntry *entry)
+void HOST_CALL SwitchToSelected(ControlID, void *)
 {
-    WithActiveState([&](PluginState &state) { SwitchTo(state, entry); });
+    WithActiveState([](PluginState &state) { SwitchToSelected(state); });
+}
+
+void SwitchToEntry(PluginState &state, const ContentDirEntry *entry)
+{
+    SwitchTo(state, entry);
 }

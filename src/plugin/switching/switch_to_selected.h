@@ -7,19 +7,26 @@
 
 #include <cstddef>
 
-// The command and the status text are formatted into a buffer of this size:
-// a longer directory is refused with a message rather than cut.
-inline constexpr std::size_t SwitchTextBufferSize = 612;
+// The most the command line and the status text may hold, terminator
+// included, the size Layout's command buffer had: a longer directory is
+// refused with a message rather than cut.
+inline constexpr std::size_t SwitchTextLimit = 612;
 
-// The "Set Content Directory" handler, also run when the manager panel
-// closes.  Checks the selection, resolves the entry, tests
-// its directory and has Layout evaluate "ContentDirectory <path>"; every
-// failure is shown in a message box and on the status line, and leaves
-// Layout as it was.  With an empty catalogue it does nothing.
+struct PluginState;
+
+// The switch to the selected entry, also run when the manager panel closes.
+// Checks the selection, resolves the entry, tests its directory, has Layout
+// evaluate "ContentDirectory <path>" and checks that Layout's content
+// directory changed; every failure is shown in a message box and on the
+// status line, and leaves Layout as it was.  With an empty catalogue it
+// does nothing.
+void SwitchToSelected(PluginState &state);
+
+// The same as the "Set Content Directory" callback.
 void HOST_CALL SwitchToSelected(ControlID control, void *userData);
 
 // The same switch to one entry, whatever the list holds, for the quick
 // switch: a null entry is refused as the missing selection.
-void SwitchToEntry(const ContentDirEntry *entry);
+void SwitchToEntry(PluginState &state, const ContentDirEntry *entry);
 
 #endif

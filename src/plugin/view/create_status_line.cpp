@@ -37,12 +37,10 @@ void HOST_CALL DrawCreateStatus(ControlID canvas, void *, int)
     WithActiveState([&](PluginState &state) { DrawCreateBar(state, canvas); });
 }
 
-void SetCreateStatus(const char *text, float progress)
+void SetCreateStatus(PluginState &state, const char *text, float progress)
 {
-    if (!ActiveState)
-        return;
-    SetString(ActiveState->CreateStatusText, text);
-    ActiveState->CreateProgress = progress;
-    if (ActiveState->CreatePanelOpen)
-        DrawCreateStatus(ActiveState->CreateStatusLine, nullptr, DRAW_REFRESH);
+    SetString(state.CreateStatusText, text);
+    state.CreateProgress = progress;
+    if (state.CreatePanelOpen)
+        DrawCreateBar(state, state.CreateStatusLine);
 }

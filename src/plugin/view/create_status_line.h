@@ -5,11 +5,14 @@
 
 #include "layout/host_interface.h"
 
+struct PluginState;
+
 // The user-draw callback of the creation status canvas.
 void HOST_CALL DrawCreateStatus(ControlID canvas, void *userData, int drawMode);
 
 // Sets the creation status (none for a missing or empty text; a negative
-// progress marks a failure) and redraws the canvas at once.
-void SetCreateStatus(const char *text, float progress);
+// progress marks a failure) and redraws the canvas at once while the panel
+// is open (the panel draws it when it opens).
+void SetCreateStatus(PluginState &state, const char *text, float progress);
 
 #endif

@@ -44,17 +44,28 @@ std::string VariableCell(const ContentDirEntry &entry)
     return cell;
 }
 
-// A stored text as the host shows it.
-const char *Shown(std::string_view text)
+// One cell of an entry's row.
+const char *EntryCell(PluginState &state, const ContentDirEntry &entry, int row, int column)
 {
-    return Guarded("", [&] { return ReturnedText(*ActiveState, text); });
+    switch (column) {
+    case SkipColumn:
+        return row == state.QuickIndex ? state.CheckMarkText : "";
+    case CommentColumn:
+        return ReturnedText(state, TextOrNone(entry.Name));
+    case FromColumn:
+        return entry.Mode == SpecificDir ? "Dir" : "Env Var";
+    case AtColumn:
+        return ReturnedText(state, entry.Mode == SpecificDir ? std::string(TextOrNone(entry.Path)) : VariableCell(entry));
+    default:
+        return entry.Exists ? state.CheckMarkText : "";
+    }
 }
 
 } // namespace
 
 int HOST_CALL EntryRowCount(void *)
 {
-    return ActiveState ? static_cast<int>(ActiveState->Entries.Count) : 0;
+    return FromActiveState(0, [](PluginState &state) { return static_cast<int>(state.Entries.Count); });
 }
 
 const char *HOST_CALL EntryCellText(void *, int row, int column)
@@ -63,23 +74,10 @@ const char *HOST_CALL EntryCellText(void *, int row, int column)
         return "";
     if (row == -1)
         return Columns[column].Header;
-    const ContentDirEntry *entry = ActiveState ? EntryAt(ActiveState->Entries, row) : nullptr;
-    if (!entry)
-        return "";
-    switch (column) {
-    case SkipColumn:
-        return row == ActiveState->QuickIndex ? ActiveState->CheckMarkText : "";
-    case CommentColumn:
-        return Shown(TextOrNone(entry->Name));
-    case FromColumn:
-        return entry->Mode == SpecificDir ? "Dir" : "Env Var";
-    case AtColumn:
-        if (entry->Mode == SpecificDir)
-            return Shown(TextOrNone(entry->Path));
-        return Guarded("", [&] { return ReturnedText(*ActiveState, VariableCell(*entry)); });
-    default:
-        return entry->Exists ? ActiveState->CheckMarkText : "";
-    }
+    return FromActiveState<const char *>("", [&](PluginState &state) {
+        const ContentDirEntry *entry = EntryAt(state.Entries, row);
+        return entry ? EntryCell(state, *entry, row, column) : "";
+    });
 }
 
 int HOST_CALL EntryColumnWidth(void *, int column)
@@ -89,12 +87,14 @@ int HOST_CALL EntryColumnWidth(void *, int column)
 
 int HOST_CALL EnvVarCount(void *)
 {
-    return ActiveState ? static_cast<int>(ActiveState->EnvVarNames.Count) : 0;
+    return FromActiveState(0, [](PluginState &state) { return static_cast<int>(state.EnvVarNames.Count); });
 }
 
 const char *HOST_CALL EnvVarName(void *, int index)
 {
-    if (!ActiveState || index < 0 || static_cast<std::uint32_t>(index) >= ActiveState->EnvVarNames.Count)
-        return "";
-    return Shown(ActiveState->EnvVarNames.At<char>(static_cast<std::uint32_t>(index)));
+    return FromActiveState<const char *>("", [&](PluginState &state) {
+        if (index < 0 || static_cast<std::uint32_t>(index) >= state.EnvVarNames.Count)
+            return "";
+        return ReturnedText(state, state.EnvVarNames.At<char>(static_cast<std::uint32_t>(index)));
+    });
 }

@@ -1,62 +1,50 @@
 #include "plugin/view/placement.h"
 
-#include "plugin/state/plugin_state.h"
-
 namespace {
 
-int Get(ControlID control, int attribute)
-{
-    return GetControlInt(*ActiveState, control, attribute);
-}
-
-void Move(ControlID control, int x, int y)
-{
-    MoveControl(*ActiveState, control, x, y);
-}
-
-bool BothPresent(ControlID reference, ControlID control)
-{
-    return ActiveState && reference && control;
-}
+// The offsets count from a line this far above the reference's bottom: an
+// offset of 12 puts the control right under the reference, and a smaller
+// one lets the two overlap, as the panels' layouts were drawn up.
+constexpr int BelowOrigin = 12;
 
 } // namespace
 
-bool PlaceRightOf(ControlID reference, ControlID control, int offset)
+bool PlaceRightOf(const HostServices &host, ControlID reference, ControlID control, int offset)
 {
-    if (!BothPresent(reference, control))
+    if (!reference || !control)
         return false;
-    Move(control, Get(reference, CTL_X) + Get(reference, CTL_W) + offset, Get(reference, CTL_Y));
+    MoveControl(host, control, GetControlInt(host, reference, CTL_X) + GetControlInt(host, reference, CTL_W) + offset, GetControlInt(host, reference, CTL_Y));
     return true;
 }
 
-bool PlaceBelow(ControlID reference, ControlID control, int offset)
+bool PlaceBelow(const HostServices &host, ControlID reference, ControlID control, int offset)
 {
-    if (!BothPresent(reference, control))
+    if (!reference || !control)
         return false;
-    Move(control, Get(control, CTL_X), Get(reference, CTL_Y) + Get(reference, CTL_H) + offset - 12);
+    MoveControl(host, control, GetControlInt(host, control, CTL_X), GetControlInt(host, reference, CTL_Y) + GetControlInt(host, reference, CTL_H) + offset - BelowOrigin);
     return true;
 }
 
-bool PlaceBelowAligned(ControlID reference, ControlID control, int offset)
+bool PlaceBelowAligned(const HostServices &host, ControlID reference, ControlID control, int offset)
 {
-    if (!BothPresent(reference, control))
+    if (!reference || !control)
         return false;
-    Move(control, Get(reference, CTL_X), Get(control, CTL_Y));
-    return PlaceBelow(reference, control, offset);
+    MoveControl(host, control, GetControlInt(host, reference, CTL_X), GetControlInt(host, control, CTL_Y));
+    return PlaceBelow(host, reference, control, offset);
 }
 
-bool PlaceBelowLabelAligned(ControlID reference, ControlID control, int offset)
+bool PlaceBelowLabelAligned(const HostServices &host, ControlID reference, ControlID control, int offset)
 {
-    if (!BothPresent(reference, control))
+    if (!reference || !control)
         return false;
-    const int referenceX = Get(reference, CTL_X);
-    const int referenceLabel = Get(reference, CTL_LABEL_WIDTH);
-    const int label = Get(control, CTL_LABEL_WIDTH);
+    const int referenceX = GetControlInt(host, reference, CTL_X);
+    const int referenceLabel = GetControlInt(host, reference, CTL_LABEL_WIDTH);
+    const int label = GetControlInt(host, control, CTL_LABEL_WIDTH);
     if (referenceLabel > label) {
-        Move(control, referenceX + referenceLabel - label, Get(control, CTL_Y));
+        MoveControl(host, control, referenceX + referenceLabel - label, GetControlInt(host, control, CTL_Y));
     } else {
-        Move(control, referenceX, Get(control, CTL_Y));
-        Move(reference, referenceX + label - referenceLabel, Get(reference, CTL_Y));
+        MoveControl(host, control, referenceX, GetControlInt(host, control, CTL_Y));
+        MoveControl(host, reference, referenceX + label - referenceLabel, GetControlInt(host, reference, CTL_Y));
     }
-    return PlaceBelow(reference, control, offset);
+    return PlaceBelow(host, reference, control, offset);
 }

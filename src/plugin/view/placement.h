@@ -4,16 +4,17 @@
 #ifndef DIRVANE_PLACEMENT_H
 #define DIRVANE_PLACEMENT_H
 
-#include "layout/host_interface.h"
+#include "plugin/host/host_services.h"
 
 // Right of the reference (offset from its right edge), tops level.
-bool PlaceRightOf(ControlID reference, ControlID control, int offset);
-// Below the reference: Y = reference bottom + offset - 12; X unchanged.
-bool PlaceBelow(ControlID reference, ControlID control, int offset);
+bool PlaceRightOf(const HostServices &host, ControlID reference, ControlID control, int offset);
+// Below the reference: Y = reference bottom + offset - 12 (12 puts it right
+// under the reference); X unchanged.
+bool PlaceBelow(const HostServices &host, ControlID reference, ControlID control, int offset);
 // Takes the reference's X, then as PlaceBelow.
-bool PlaceBelowAligned(ControlID reference, ControlID control, int offset);
+bool PlaceBelowAligned(const HostServices &host, ControlID reference, ControlID control, int offset);
 // Lines up the ends of both labels (moving whichever starts further left),
 // then as PlaceBelow.
-bool PlaceBelowLabelAligned(ControlID reference, ControlID control, int offset);
+bool PlaceBelowLabelAligned(const HostServices &host, ControlID reference, ControlID control, int offset);
 
 #endif

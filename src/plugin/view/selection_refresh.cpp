@@ -51,25 +51,28 @@ void DrawSelectionControls(PluginState &state, int mode)
 
 } // namespace
 
+void RefreshEntryControls(PluginState &state)
+{
+    state.SelectedIndex = GetControlInt(state, state.AvailableContentDirs, CTL_VALUE);
+    const ContentDirEntry *entry = EntryAt(state.Entries, state.SelectedIndex);
+    FillFromEntry(state, entry);
+    const bool specificDir = !entry || entry->Mode == SpecificDir;
+    ShowModeFields(state, specificDir);
+
+    if (GetControlInt(state, state.ModifyDirs, CTL_VALUE) == 0)
+        return;
+    if (entry) {
+        DrawSelectionControls(state, DRAW_RENDER);
+        DrawModeFields(state, specificDir);
+    } else {
+        DrawSelectionControls(state, DRAW_GHOST);
+        DrawControl(state, state.EntryPathField, DRAW_GHOST);
+    }
+}
+
 void HOST_CALL RefreshEntryControls(ControlID, void *)
 {
-    WithActiveState([&](PluginState &state) {
-        state.SelectedIndex = GetControlInt(state, state.AvailableContentDirs, CTL_VALUE);
-        const ContentDirEntry *entry = EntryAt(state.Entries, state.SelectedIndex);
-        FillFromEntry(state, entry);
-        const bool specificDir = !entry || entry->Mode == SpecificDir;
-        ShowModeFields(state, specificDir);
-
-        if (GetControlInt(state, state.ModifyDirs, CTL_VALUE) == 0)
-            return;
-        if (entry) {
-            DrawSelectionControls(state, DRAW_RENDER);
-            DrawModeFields(state, specificDir);
-        } else {
-            DrawSelectionControls(state, DRAW_GHOST);
-            DrawControl(state, state.EntryPathField, DRAW_GHOST);
-        }
-    });
+    WithActiveState([](PluginState &state) { RefreshEntryControls(state); });
 }
 
 void RefreshList(PluginState &state)

@@ -14,27 +14,28 @@ constexpr StatusLook IdleLook{IdleGrey, COLOUR_TEXT_WHITE};
 constexpr StatusLook SuccessLook{SuccessBlue, COLOUR_TEXT_WHITE};
 constexpr StatusLook FailureLook{FailureRed, COLOUR_TEXT_YELLOW};
 
+void DrawStatusBar(PluginState &state, ControlID canvas)
+{
+    if (!canvas || !Drawing(state))
+        return;
+    const BarArea area = BarAreaOf(state, canvas);
+    const char *text = state.StatusText ? state.StatusText.get() : "Welcome to Dirvane!";
+    const StatusLook &look = !state.StatusText ? IdleLook : state.StatusOk ? SuccessLook : FailureLook;
+    DrawBarBackground(state, state.MainPanel, area, look.Bar);
+    DrawBarText(state, state.MainPanel, area, text, look.TextColour);
+}
+
 } // namespace
 
 void HOST_CALL DrawStatus(ControlID canvas, void *, int)
 {
-    WithActiveState([&](PluginState &state) {
-        if (!canvas || !Drawing(state))
-            return;
-        const BarArea area = BarAreaOf(state, canvas);
-        const char *text = state.StatusText ? state.StatusText.get() : "Welcome to Dirvane!";
-        const StatusLook &look = !state.StatusText ? IdleLook : state.StatusOk ? SuccessLook : FailureLook;
-        DrawBarBackground(state, state.MainPanel, area, look.Bar);
-        DrawBarText(state, state.MainPanel, area, text, look.TextColour);
-    });
+    WithActiveState([&](PluginState &state) { DrawStatusBar(state, canvas); });
 }
 
-void SetStatus(const char *text, bool ok)
+void SetStatus(PluginState &state, const char *text, bool ok)
 {
-    if (!ActiveState)
-        return;
-    SetString(ActiveState->StatusText, text);
-    ActiveState->StatusOk = ok;
-    if (ActiveState->MainPanelOpen)
-        DrawStatus(ActiveState->StatusLine, nullptr, DRAW_REFRESH);
+    SetString(state.StatusText, text);
+    state.StatusOk = ok;
+    if (state.MainPanelOpen)
+        DrawStatusBar(state, state.StatusLine);
 }

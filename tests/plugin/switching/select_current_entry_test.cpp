@@ -3,6 +3,7 @@
 #include "support/scoped_variable.h"
 
 #include "plugin/switching/select_current_entry.h"
+#include "plugin/state/plugin_state.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST(SelectCurrentDisplayOnly, ShowsTheCurrentEntryButKeepsTheSelection)
     session.Start();
     session.AddEntries({{"Other", 0, "C:\\Other"}, {"Projects", 0, "C:\\LW\\Projects"}});
     ASSERT_TRUE(session.Host().select("Available Content Dirs", 0));
-    session.Host().onUiThread([] { SelectCurrentEntry(nullptr, DisplayOnly); });
+    session.Host().onUiThread([] { SelectCurrentEntry(*ActiveState, CurrentEntryUse::DisplayOnly); });
     EXPECT_EQ(session.Control("Current Content").text, "Projects");
     EXPECT_EQ(session.Control("Available Content Dirs").value, 0);
     EXPECT_EQ(session.Control("Comment").text, "Other");

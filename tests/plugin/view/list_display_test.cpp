@@ -3,6 +3,7 @@
 #include "support/scoped_variable.h"
 
 #include "plugin/view/status_line.h"
+#include "plugin/state/plugin_state.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST_P(StatusLineStates, DrawsTheBarAndTextOfItsState)
     DirvaneSession session;
     session.Start();
     ASSERT_TRUE(session.Host().click("Modify Dirs"));
-    session.Host().onUiThread([&] { SetStatus(c.text, c.ok); });
+    session.Host().onUiThread([&] { SetStatus(*ActiveState, c.text, c.ok); });
     const layoutsim::ControlView status = session.Control(StatusLine);
     ASSERT_FALSE(status.drawing.boxes.empty());
     ASSERT_FALSE(status.drawing.texts.empty());
@@ -149,7 +150,7 @@ TEST(StatusLine, AMessageSetInNormalModeShowsWhenModifyModeIsTurnedOn)
 {
     DirvaneSession session;
     session.Start();
-    session.Host().onUiThread([] { SetStatus("Settings Loaded Successfully", true); });
+    session.Host().onUiThread([] { SetStatus(*ActiveState, "Settings Loaded Successfully", true); });
     ASSERT_TRUE(session.Host().click("Modify Dirs"));
     const layoutsim::ControlView status = session.Control(StatusLine);
     ASSERT_FALSE(status.drawing.texts.empty());

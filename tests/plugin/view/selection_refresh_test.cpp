@@ -111,7 +111,7 @@ TEST_F(EditingControls, AListValueLeftFromALongerCatalogueIsNoSelection)
     ASSERT_TRUE(session.Host().select("Available Content Dirs", 1));
     session.Host().onUiThread([] {
         RemoveEntry(ActiveState->Entries, 1);
-        RefreshEntryControls(nullptr, nullptr);
+        RefreshEntryControls(*ActiveState);
     });
     EXPECT_EQ(session.Control("Available Content Dirs").value, 1);
     EXPECT_EQ(session.Control("Comment").text, "");

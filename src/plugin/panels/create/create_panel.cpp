@@ -44,28 +44,28 @@ void AddControls(PluginState &s)
     SetControlInt(s, s.AddToList, CTL_VALUE, 1);
 
     s.ContentRoot = Add(s, "DirControl", StringDescriptor(40), "Content Root");
-    PlaceRightOf(s.AddToList, s.ContentRoot, 10);
-    PlaceRightOf(s.ContentRoot, s.AddToList, 10);
+    PlaceRightOf(s, s.AddToList, s.ContentRoot, 10);
+    PlaceRightOf(s, s.ContentRoot, s.AddToList, 10);
 
     ControlDesc base{};
     base.choice = {DESC_CHOICE, BaseItems, 70};
     s.Base = Add(s, "PopupControl", base, "Base");
 
     s.Template = Add(s, "LoadControl", StringDescriptor(40), "Template");
-    PlaceBelowLabelAligned(s.ContentRoot, s.Template, 7);
+    PlaceBelowLabelAligned(s, s.ContentRoot, s.Template, 7);
     SetControlText(s, s.Template, "*.txt");
 
     s.SaveExample = Add(s, "SaveButtonControl", StringDescriptor(ButtonWidth), "Save Example");
-    PlaceRightOf(s.Template, s.SaveExample, 0);
-    PlaceBelowLabelAligned(s.AddToList, s.SaveExample, 7);
+    PlaceRightOf(s, s.Template, s.SaveExample, 0);
+    PlaceBelowLabelAligned(s, s.AddToList, s.SaveExample, 7);
     SetControlText(s, s.SaveExample, "DirvaneExample.txt");
 
     const int statusHeight = GetControlInt(s, s.Base, CTL_HOT_H);
     s.CreateStatusLine = Add(s, "CanvasControl", AreaDescriptor(StatusWidth, statusHeight), "");
-    PlaceBelow(s.Template, s.CreateStatusLine, 20);
+    PlaceBelow(s, s.Template, s.CreateStatusLine, 20);
 
     s.CreateDirs = Add(s, "ButtonControl", AreaDescriptor(ButtonWidth, 0), "Create Dirs");
-    PlaceRightOf(s.CreateStatusLine, s.CreateDirs, 5);
+    PlaceRightOf(s, s.CreateStatusLine, s.CreateDirs, 5);
 }
 
 void WireCallbacks(PluginState &s)
@@ -95,7 +95,7 @@ void BuildCreatePanel(PluginState &state)
     }
     AddControls(state);
     WireCallbacks(state);
-    ApplyBaseChoice(state.Base, nullptr);
+    ApplyBaseChoice(state);
 }
 
 void HOST_CALL OpenCreatePanel(ControlID, void *)
@@ -103,7 +103,7 @@ void HOST_CALL OpenCreatePanel(ControlID, void *)
     WithActiveState([](PluginState &state) {
         if (!state.CreatePanel)
             return;
-        SetCreateStatus(nullptr, 0.0f);
+        SetCreateStatus(state, nullptr, 0.0f);
         RunPanelModally(state, state.CreatePanel, state.CreatePanelOpen);
     });
 }

@@ -21,7 +21,7 @@ std::string EntryText(PluginState &state, ControlID field)
     if (text.size() > EntryTextLimit) {
         text.resize(EntryTextLimit);
         SetControlText(state, field, text.c_str());
-        SetStatus(("Text cut to " + std::to_string(EntryTextLimit) + " characters, the most Dirvane keeps").c_str(),
+        SetStatus(state, ("Text cut to " + std::to_string(EntryTextLimit) + " characters, the most Dirvane keeps").c_str(),
                   false);
     }
     return text;
@@ -40,7 +40,7 @@ template <class Edit> void EditSelected(Edit edit)
 void ShowCurrentIfEdited(PluginState &state)
 {
     if (state.CurrentIndex == state.SelectedIndex)
-        SelectCurrentEntry(nullptr, DisplayOnly);
+        SelectCurrentEntry(state, CurrentEntryUse::DisplayOnly);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void HOST_CALL ApplyEntryMode(ControlID, void *)
     EditSelected([](PluginState &state, ContentDirEntry &entry) {
         entry.Mode = GetControlInt(state, state.EntryModePopup, CTL_VALUE);
         UpdateExists(entry);
-        RefreshEntryControls(state.AvailableContentDirs, nullptr);
+        RefreshEntryControls(state);
         RefreshList(state);
     });
 }
@@ -112,10 +112,10 @@ void HOST_CALL ApplyEnvVarChoice(ControlID, void *)
 
 void HOST_CALL TestEntryPath(ControlID, void *)
 {
-    EditSelected([](PluginState &, ContentDirEntry &entry) {
+    EditSelected([](PluginState &state, ContentDirEntry &entry) {
         if (UpdateExists(entry))
-            SetStatus("Test Passed:  Directory found", true);
+            SetStatus(state, "Test Passed:  Directory found", true);
         else
-            SetStatus("Test Failed:  Directory doesn't exist", false);
+            SetStatus(state, "Test Failed:  Directory doesn't exist", false);
     });
 }

@@ -15,7 +15,7 @@ namespace {
 void Select(PluginState &state, std::int32_t index)
 {
     SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, index);
-    RefreshEntryControls(state.AvailableContentDirs, nullptr);
+    RefreshEntryControls(state);
     RefreshList(state);
 }
 
@@ -47,7 +47,7 @@ void AddCurrent(PluginState &state)
         if (content && LostCharacters(*content)) {
             ShowError(state, "Dirvane Error:  Layout gave its content dir with characters it cannot pass on:",
                       content->c_str());
-            SetStatus("Can't add the current content dir", false);
+            SetStatus(state, "Can't add the current content dir", false);
             return;
         }
         auto entry = std::make_unique<ContentDirEntry>();
@@ -56,7 +56,7 @@ void AddCurrent(PluginState &state)
     } else {
         Duplicate(state);
     }
-    SelectCurrentEntry(nullptr, DisplayOnly);
+    SelectCurrentEntry(state, CurrentEntryUse::DisplayOnly);
 }
 
 void Remove(PluginState &state)
@@ -71,7 +71,7 @@ void Remove(PluginState &state)
         --state.CurrentIndex;
     Select(state, removed - 1);
     if (wasCurrent)
-        SelectCurrentEntry(nullptr, DisplayOnly);
+        SelectCurrentEntry(state, CurrentEntryUse::DisplayOnly);
 }
 
 // Exchanges the entries at first and first + 1; the selection follows the

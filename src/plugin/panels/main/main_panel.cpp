@@ -81,14 +81,14 @@ void AddContentRow(PluginState &s)
     s.ContentPathInfo = AddControl(s, "InfoControl", TextDescriptor(43));
     s.Select = AddControl(s, "ButtonControl", AreaDescriptor(42), "Select");
     MoveControl(s, s.CurrentContent, -(Attribute(s, s.CurrentContent, CTL_LABEL_WIDTH) / 2), 0);
-    PlaceRightOf(s.CurrentContent, s.ContentPathInfo, -10);
-    PlaceRightOf(s.ContentPathInfo, s.Select, 0);
+    PlaceRightOf(s, s.CurrentContent, s.ContentPathInfo, -10);
+    PlaceRightOf(s, s.ContentPathInfo, s.Select, 0);
 }
 
 void AddListAndCommands(PluginState &s)
 {
     s.AvailableContentDirs = AddControl(s, "MultiListBoxControl", ListDescriptor(), "Available Content Dirs");
-    PlaceBelow(s.CurrentContent, s.AvailableContentDirs, 18);
+    PlaceBelow(s, s.CurrentContent, s.AvailableContentDirs, 18);
 
     s.Add = AddControl(s, "ButtonControl", AreaDescriptor(CommandWidth), "Add");
     s.AddCurrent = AddControl(s, "ButtonControl", AreaDescriptor(CommandWidth), "Add Current");
@@ -97,13 +97,13 @@ void AddListAndCommands(PluginState &s)
     s.Create = AddControl(s, "ButtonControl", AreaDescriptor(CommandWidth), "Create");
     s.ShiftUp = AddControl(s, "ButtonControl", AreaDescriptor(CommandWidth), "Shift Up");
     s.ShiftDown = AddControl(s, "ButtonControl", AreaDescriptor(CommandWidth), "Shift Down");
-    PlaceRightOf(s.AvailableContentDirs, s.Add, 0);
+    PlaceRightOf(s, s.AvailableContentDirs, s.Add, 0);
     const std::pair<ControlID, int> column[] = {
         {s.AddCurrent, 7}, {s.Duplicate, 7}, {s.Remove, 7}, {s.Create, 15}, {s.ShiftUp, 15}, {s.ShiftDown, 7},
     };
     ControlID above = s.Add;
     for (const auto &[control, offset] : column) {
-        PlaceBelowLabelAligned(above, control, offset);
+        PlaceBelowLabelAligned(s, above, control, offset);
         above = control;
     }
 
@@ -192,7 +192,7 @@ bool BuildMainPanel(PluginState &state)
     SetControlText(state, state.SharedConfigPath, DefaultSharedSettingsName);
     WireCallbacks(state);
 
-    ApplyModifyMode(state.ModifyDirs, nullptr);
+    ApplyModifyMode(state);
     BuildCreatePanel(state);
     return true;
 }

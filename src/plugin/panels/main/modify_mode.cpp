@@ -56,20 +56,20 @@ void LayOutNormalMode(PluginState &s)
 
 void LayOutModifyMode(PluginState &s)
 {
-    PlaceBelow(s.AvailableContentDirs, s.Comment, 18);
-    PlaceBelowAligned(s.Comment, s.EntryModePopup, 7);
+    PlaceBelow(s, s.AvailableContentDirs, s.Comment, 18);
+    PlaceBelowAligned(s, s.Comment, s.EntryModePopup, 7);
     MoveControl(s, s.Comment, GetControlInt(s, s.Comment, CTL_X) + CommentShift, GetControlInt(s, s.Comment, CTL_Y));
-    PlaceRightOf(s.Comment, s.MarkAsSkipto, 0);
-    PlaceRightOf(s.EntryModePopup, s.EntryPathField, -3);
+    PlaceRightOf(s, s.Comment, s.MarkAsSkipto, 0);
+    PlaceRightOf(s, s.EntryModePopup, s.EntryPathField, -3);
     // The variable field and its popup share the path field's place.
-    PlaceRightOf(s.EntryModePopup, s.EnvVarField, -3);
-    PlaceRightOf(s.EnvVarField, s.EnvVarPopup, -10);
-    PlaceRightOf(s.EntryPathField, s.TestPath, 0);
-    PlaceBelow(s.EntryPathField, s.ConfigFrom, 18);
-    PlaceRightOf(s.ConfigFrom, s.SharedConfigPath, 4);
-    PlaceRightOf(s.SharedConfigPath, s.Reload, 0);
-    PlaceBelow(s.ConfigFrom, s.StatusLine, 20);
-    PlaceBelow(s.ConfigFrom, s.SetContentDirectory, 20);
+    PlaceRightOf(s, s.EntryModePopup, s.EnvVarField, -3);
+    PlaceRightOf(s, s.EnvVarField, s.EnvVarPopup, -10);
+    PlaceRightOf(s, s.EntryPathField, s.TestPath, 0);
+    PlaceBelow(s, s.EntryPathField, s.ConfigFrom, 18);
+    PlaceRightOf(s, s.ConfigFrom, s.SharedConfigPath, 4);
+    PlaceRightOf(s, s.SharedConfigPath, s.Reload, 0);
+    PlaceBelow(s, s.ConfigFrom, s.StatusLine, 20);
+    PlaceBelow(s, s.ConfigFrom, s.SetContentDirectory, 20);
     // Right edge on the command column's right edge.
     const int columnRight = GetControlInt(s, s.Add, CTL_X) + GetControlInt(s, s.Add, CTL_W);
     MoveControl(s, s.SetContentDirectory, columnRight - GetControlInt(s, s.SetContentDirectory, CTL_W),
@@ -83,14 +83,17 @@ void LayOutModifyMode(PluginState &s)
 
 } // namespace
 
+void ApplyModifyMode(PluginState &state)
+{
+    if (GetControlInt(state, state.ModifyDirs, CTL_VALUE) == 0)
+        LayOutNormalMode(state);
+    else
+        LayOutModifyMode(state);
+    RefreshEntryControls(state);
+    ApplyConfigFrom(state);
+}
+
 void HOST_CALL ApplyModifyMode(ControlID, void *)
 {
-    WithActiveState([&](PluginState &state) {
-        if (GetControlInt(state, state.ModifyDirs, CTL_VALUE) == 0)
-            LayOutNormalMode(state);
-        else
-            LayOutModifyMode(state);
-        RefreshEntryControls(nullptr, nullptr);
-        ApplyConfigFrom(nullptr, nullptr);
-    });
+    WithActiveState([](PluginState &state) { ApplyModifyMode(state); });
 }

@@ -3,6 +3,7 @@
 #include "support/dirvane_session.h"
 
 #include "plugin/view/create_status_line.h"
+#include "plugin/state/plugin_state.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_P(CreateStatusStates, DrawTheBackgroundTheBarAndTheText)
 {
     const StatusCase &c = GetParam();
     Open();
-    session.Host().onUiThread([&] { SetCreateStatus(c.text, c.progress); });
+    session.Host().onUiThread([&] { SetCreateStatus(*ActiveState, c.text, c.progress); });
     const layoutsim::ControlView status = session.Control(CreateStatusLine);
     ASSERT_FALSE(status.drawing.boxes.empty());
     const std::vector<layoutsim::DrawnBox> &boxes = status.drawing.boxes;
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CreationPanel, OpeningShowsTheInstructionWhateverTheLastRunLeft)
 {
     Open();
-    session.Host().onUiThread([] { SetCreateStatus("Failed before", -1.0f); });
+    session.Host().onUiThread([] { SetCreateStatus(*ActiveState, "Failed before", -1.0f); });
     ASSERT_TRUE(session.Host().close());
     Open();
     const layoutsim::ControlView status = session.Control(CreateStatusLine);
