@@ -3,12 +3,10 @@
 #include "plugin/create/create_content_dirs.h"
 #include "plugin/create/save_example_template.h"
 #include "plugin/view/base_choice.h"
+#include "plugin/view/control_builder.h"
 #include "plugin/view/create_status_line.h"
 #include "plugin/view/divider.h"
 #include "plugin/view/placement.h"
-
-#include <utility>
-
 
 namespace {
 
@@ -19,37 +17,19 @@ constexpr int StatusWidth = 389;
 
 ControlID Add(PluginState &state, const char *type, ControlDesc desc, const char *label)
 {
-    return state.PanelServices->addControl(state.CreatePanel, type, &desc, label);
-}
-
-ControlDesc StringDescriptor(int width)
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.string = {DESC_STRING, width};
-    return desc;
-}
-
-ControlDesc AreaDescriptor(int width, int height)
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.area = {DESC_AREA, width, height};
-    return desc;
+    return AddPanelControl(state, state.CreatePanel, type, desc, label);
 }
 
 void AddControls(PluginState &s)
 {
-    ControlDesc boolean{};
-    boolean.type = DESC_BOOLEAN;
-    s.AddToList = Add(s, "BoolControl", boolean, "Add To List");
+    s.AddToList = Add(s, "BoolControl", BooleanDescriptor(), "Add To List");
     SetControlInt(s, s.AddToList, CTL_VALUE, 1);
 
     s.ContentRoot = Add(s, "DirControl", StringDescriptor(40), "Content Root");
     PlaceRightOf(s, s.AddToList, s.ContentRoot, 10);
     PlaceRightOf(s, s.ContentRoot, s.AddToList, 10);
 
-    ControlDesc base{};
-    base.choice = {DESC_CHOICE, BaseItems, 70};
-    s.Base = Add(s, "PopupControl", base, "Base");
+    s.Base = Add(s, "PopupControl", ChoiceDescriptor(BaseItems, 70), "Base");
 
     s.Template = Add(s, "LoadControl", StringDescriptor(40), "Template");
     PlaceBelowLabelAligned(s, s.ContentRoot, s.Template, 7);
@@ -72,15 +52,11 @@ void WireCallbacks(PluginState &s)
 {
     SetPanelPointer(s, s.CreatePanel, PAN_USER_DRAW, reinterpret_cast<void *>(DrawCreatePanel));
     SetControlPointer(s, s.CreateStatusLine, CTL_USER_DRAW, reinterpret_cast<void *>(DrawCreateStatus));
-    const std::pair<ControlID, ControlEventFunc> handlers[] = {
+    WireControlEvents(s, {
         {s.Base, ApplyBaseChoice},
         {s.SaveExample, SaveExampleTemplate},
         {s.CreateDirs, CreateContentDirs},
-    };
-    for (const auto &[control, handler] : handlers) {
-        SetControlPointer(s, control, CTL_USER_DATA, nullptr);
-        SetControlPointer(s, control, CTL_USER_EVENT, reinterpret_cast<void *>(handler));
-    }
+    });
     SetPanelPointer(s, s.CreatePanel, PAN_USER_OPEN, reinterpret_cast<void *>(CentreCreatePanel));
 }
 

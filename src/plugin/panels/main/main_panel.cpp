@@ -8,6 +8,7 @@
 #include "plugin/panels/main/entry_fields.h"
 #include "plugin/panels/main/list_commands.h"
 #include "plugin/panels/main/modify_mode.h"
+#include "plugin/view/control_builder.h"
 #include "plugin/view/placement.h"
 #include "plugin/view/selection_refresh.h"
 #include "plugin/view/status_line.h"
@@ -23,51 +24,9 @@ const char *ConfigFromItems[] = {"Local Settings", "Shared Settings", nullptr};
 
 constexpr int CommandWidth = 68;
 
-ControlDesc TextDescriptor(int width)
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.string = {DESC_STRING, width};
-    return desc;
-}
-
-ControlDesc BooleanDescriptor()
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.type = DESC_BOOLEAN;
-    return desc;
-}
-
-ControlDesc ChoiceDescriptor(const char **items, int width)
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.choice = {DESC_CHOICE, items, width};
-    return desc;
-}
-
-ControlDesc AreaDescriptor(int width, int height = 0)
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.area = {DESC_AREA, width, height};
-    return desc;
-}
-
-ControlDesc ListDescriptor()
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.multiList = {DESC_MULTI_LIST, 420, 14, 0, EntryRowCount, EntryCellText, EntryColumnWidth};
-    return desc;
-}
-
-ControlDesc VariablePopupDescriptor()
-{
-    ControlDesc desc = BlankDescriptor();
-    desc.customPopup = {DESC_CUSTOM_POPUP, 20, EnvVarCount, EnvVarName};
-    return desc;
-}
-
 ControlID AddControl(PluginState &state, const char *type, ControlDesc desc, const char *label = "")
 {
-    return state.PanelServices->addControl(state.MainPanel, type, &desc, label);
+    return AddPanelControl(state, state.MainPanel, type, desc, label);
 }
 
 int Attribute(PluginState &state, ControlID control, int attribute)
@@ -77,8 +36,8 @@ int Attribute(PluginState &state, ControlID control, int attribute)
 
 void AddContentRow(PluginState &s)
 {
-    s.CurrentContent = AddControl(s, "InfoControl", TextDescriptor(30), "Current Content");
-    s.ContentPathInfo = AddControl(s, "InfoControl", TextDescriptor(43));
+    s.CurrentContent = AddControl(s, "InfoControl", StringDescriptor(30), "Current Content");
+    s.ContentPathInfo = AddControl(s, "InfoControl", StringDescriptor(43));
     s.Select = AddControl(s, "ButtonControl", AreaDescriptor(42), "Select");
     MoveControl(s, s.CurrentContent, -(Attribute(s, s.CurrentContent, CTL_LABEL_WIDTH) / 2), 0);
     PlaceRightOf(s, s.CurrentContent, s.ContentPathInfo, -10);
@@ -87,7 +46,7 @@ void AddContentRow(PluginState &s)
 
 void AddListAndCommands(PluginState &s)
 {
-    s.AvailableContentDirs = AddControl(s, "MultiListBoxControl", ListDescriptor(), "Available Content Dirs");
+    s.AvailableContentDirs = AddControl(s, "MultiListBoxControl", MultiListDescriptor(420, 14, EntryRowCount, EntryCellText, EntryColumnWidth), "Available Content Dirs");
     PlaceBelow(s, s.CurrentContent, s.AvailableContentDirs, 18);
 
     s.Add = AddControl(s, "ButtonControl", AreaDescriptor(CommandWidth), "Add");
@@ -118,15 +77,15 @@ void AddListAndCommands(PluginState &s)
 
 void AddEditingBlock(PluginState &s)
 {
-    s.Comment = AddControl(s, "EditControl", TextDescriptor(40), "Comment");
+    s.Comment = AddControl(s, "EditControl", StringDescriptor(40), "Comment");
     s.MarkAsSkipto = AddControl(s, "BoolControl", BooleanDescriptor(), "Mark as Skipto's path");
-    s.EntryPathField = AddControl(s, "DirControl", TextDescriptor(63));
+    s.EntryPathField = AddControl(s, "DirControl", StringDescriptor(63));
     s.TestPath = AddControl(s, "ButtonControl", AreaDescriptor(65), "Test Path");
     s.EntryModePopup = AddControl(s, "PopupControl", ChoiceDescriptor(EntryModeItems, 90));
-    s.EnvVarField = AddControl(s, "EditControl", TextDescriptor(63));
-    s.EnvVarPopup = AddControl(s, "CustomPopupControl", VariablePopupDescriptor());
+    s.EnvVarField = AddControl(s, "EditControl", StringDescriptor(63));
+    s.EnvVarPopup = AddControl(s, "CustomPopupControl", CustomPopupDescriptor(20, EnvVarCount, EnvVarName));
     s.ConfigFrom = AddControl(s, "PopupControl", ChoiceDescriptor(ConfigFromItems, 100), "Config From");
-    s.SharedConfigPath = AddControl(s, "LoadControl", TextDescriptor(30), "Shared Config Path");
+    s.SharedConfigPath = AddControl(s, "LoadControl", StringDescriptor(30), "Shared Config Path");
     s.Reload = AddControl(s, "ButtonControl", AreaDescriptor(65), "Reload");
     s.StatusLine = AddControl(s, "CanvasControl", AreaDescriptor(380, Attribute(s, s.Reload, CTL_HOT_H)));
     s.SetContentDirectory = AddControl(s, "ButtonControl", AreaDescriptor(120), "Set Content Directory");
@@ -134,7 +93,7 @@ void AddEditingBlock(PluginState &s)
 
 void WireCallbacks(PluginState &s)
 {
-    const std::pair<ControlID, ControlEventFunc> handlers[] = {
+    WireControlEvents(s, {
         {s.Select, SelectCurrentEntry},
         {s.AvailableContentDirs, RefreshEntryControls},
         {s.Add, AddNewEntry},
@@ -157,11 +116,7 @@ void WireCallbacks(PluginState &s)
         {s.SharedConfigPath, RestoreSharedConfigPath},
         {s.Reload, ReloadSettings},
         {s.SetContentDirectory, SwitchToSelected},
-    };
-    for (const auto &[control, handler] : handlers) {
-        SetControlPointer(s, control, CTL_USER_DATA, nullptr);
-        SetControlPointer(s, control, CTL_USER_EVENT, reinterpret_cast<void *>(handler));
-    }
+    });
     SetPanelPointer(s, s.MainPanel, PAN_USER_DRAW, reinterpret_cast<void *>(DrawMainPanel));
     SetControlPointer(s, s.StatusLine, CTL_USER_DRAW, reinterpret_cast<void *>(DrawStatus));
 }
