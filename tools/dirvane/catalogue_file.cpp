@@ -33,7 +33,7 @@ std::string ProblemText(SettingsFileProblem problem)
 CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
 {
     CatalogueFile file;
-    SettingsChain chain = ReadSettingsChain(settingsPath, DefaultSharedSettingsName, file.FilesRead);
+    SettingsChain chain = ReadSettingsChain(settingsPath, DefaultSharedSettingsName, file.FilesAsRead);
     const bool creating = use == CatalogueUse::Edit && chain.Problem == SettingsFileProblem::Missing;
     if (chain.Problem && !creating) {
         // With no file named, the problem concerns the file that redirected.
@@ -41,7 +41,7 @@ CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
         throw ToolFailure(ExitProblem, concerned + ": " + ProblemText(*chain.Problem) +
                                            (use == CatalogueUse::Edit ? "; nothing was changed" : ""));
     }
-    file.HolderPath = chain.ProblemPath;
+    file.HolderPath = chain.HolderPath;
     file.Catalogue = CatalogueOfChain(chain.Files);
     if (!creating) {
         file.Holder = std::move(chain.Files.back().Document);

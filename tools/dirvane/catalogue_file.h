@@ -4,7 +4,7 @@
 #define DIRVANE_CATALOGUE_FILE_H
 
 #include "core/settings/settings_document.h"
-#include "core/settings/settings_files_read.h"
+#include "core/settings/files_as_read.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,7 @@ struct CatalogueFile {
     // The entries, and the last mark, that the files before the holder give.
     std::size_t EntriesBefore = 0;
     std::optional<std::int32_t> MarkBefore;
-    SettingsFilesRead FilesRead;
+    FilesAsRead FilesAsRead;
 };
 
 enum class CatalogueUse { Read, Edit };

@@ -56,7 +56,7 @@ int Commit(CatalogueFile &file, const std::string &done)
 {
     const SettingsDocument holder = EditedHolder(file);
     if (holder != file.Holder) {
-        const SettingsSave save = SaveSettingsFile(file.HolderPath, WriteSettingsDocument(holder), file.FilesRead);
+        const SettingsSave save = SaveSettingsFile(file.HolderPath, WriteSettingsDocument(holder), file.FilesAsRead);
         if (!save.Saved)
             throw ToolFailure(ExitProblem, file.HolderPath + ": the settings file cannot be saved; it is as it was");
         if (save.BackupPath)

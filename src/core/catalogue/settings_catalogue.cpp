@@ -36,7 +36,7 @@ SettingsDocument CatalogueOfChain(const std::vector<SettingsChainFile> &files)
     return catalogue;
 }
 
-ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &filesRead)
+ChainMark MarkOfChain(const SettingsChain &chain, const FilesAsRead &filesAsRead)
 {
     ChainMark mark;
     std::optional<std::int32_t> index;
@@ -56,7 +56,7 @@ ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &files
         const std::vector<SettingsEntry> &kept = file.Document.Entries;
         if (at < kept.size())
             mark.Marked = kept[at];
-        else if (const std::string *text = TextRead(filesRead, file.Path); text && at < file.EntryStarts.size())
+        else if (const std::string *text = TextAsRead(filesAsRead, file.Path); text && at < file.EntryStarts.size())
             mark.Marked = ReadSettingsEntryAt(*text, file.EntryStarts[at]);
         break;
     }

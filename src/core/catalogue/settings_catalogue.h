@@ -32,7 +32,7 @@ struct ChainMark {
     std::size_t EntryCount = 0;
     std::optional<SettingsEntry> Marked;
 };
-ChainMark MarkOfChain(const SettingsChain &chain, const SettingsFilesRead &filesRead);
+ChainMark MarkOfChain(const SettingsChain &chain, const FilesAsRead &filesAsRead);
 
 // The index of the entry a reference names: "#N" is the entry at index N
 // (from 0), anything else a name, compared without regard to case, the

@@ -20,6 +20,14 @@ std::string FreeBackupName(const std::string &path)
     return name;
 }
 
+// A chain that ends with a problem names the file the problem concerns.
+SettingsChain WithProblemPath(SettingsChain chain)
+{
+    if (chain.Problem)
+        chain.ProblemPath = chain.HolderPath;
+    return chain;
+}
+
 std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
 {
     if (!document.Failure)
@@ -49,31 +57,31 @@ std::optional<std::string> LocalSettingsPathIn(const char *directory)
     return std::string(path.data());
 }
 
-SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead,
+SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, FilesAsRead &filesAsRead,
                                 ChainEntries entries)
 {
     SettingsChain chain;
     std::vector<std::string> reading; // folded paths of the files being read
     for (std::string next = path;;) {
         const std::string key = UpperCase(next);
-        chain.ProblemPath = next;
+        chain.HolderPath = next;
         if (next.empty()) {
             chain.Problem = SettingsFileProblem::NoPath;
-            return chain;
+            return WithProblemPath(std::move(chain));
         }
         if (std::find(reading.begin(), reading.end(), key) != reading.end()) {
             chain.Problem = SettingsFileProblem::RedirectLoop;
-            return chain;
+            return WithProblemPath(std::move(chain));
         }
         if (!PathExists(next.c_str())) {
             chain.Problem = SettingsFileProblem::Missing;
-            return chain;
+            return WithProblemPath(std::move(chain));
         }
         std::optional<std::string> bytes = ReadWholeFile(next.c_str());
         if (!bytes) {
-            filesRead[key] = {std::nullopt, {}, true};
+            filesAsRead[key] = {std::nullopt, {}, true};
             chain.Problem = SettingsFileProblem::CannotOpen;
-            return chain;
+            return WithProblemPath(std::move(chain));
         }
         std::string text = FileText(*bytes);
         SettingsDocumentSkim read;
@@ -84,38 +92,38 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             read = SkimSettingsDocument(text, std::numeric_limits<std::size_t>::max());
         }
         const SettingsDocument &document = read.Document;
-        filesRead[key] = {std::move(bytes), std::move(text), document.Failure.has_value()};
+        filesAsRead[key] = {std::move(bytes), std::move(text), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
         if (chain.Problem == SettingsFileProblem::NotASettingsFile ||
             chain.Problem == SettingsFileProblem::UnsupportedVersion)
-            return chain;
+            return WithProblemPath(std::move(chain));
         const bool follow = !chain.Problem && document.UseRemotePath;
         if (document.RemotePath)
             sharedPath = *document.RemotePath;
         chain.Files.push_back({std::move(read.Document), next, std::move(read.EntryStarts)});
         if (!follow)
-            return chain;
+            return WithProblemPath(std::move(chain));
         reading.push_back(key);
         next = sharedPath;
     }
 }
 
-const std::string *TextRead(const SettingsFilesRead &filesRead, const std::string &path)
+const std::string *TextAsRead(const FilesAsRead &filesAsRead, const std::string &path)
 {
-    const auto file = filesRead.find(UpperCase(path));
-    return file != filesRead.end() && file->second.Bytes ? &file->second.Text : nullptr;
+    const auto file = filesAsRead.find(UpperCase(path));
+    return file != filesAsRead.end() && file->second.Bytes ? &file->second.Text : nullptr;
 }
 
-SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead)
+SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, FilesAsRead &filesAsRead)
 {
     SettingsSave save;
     if (path.empty())
         return save;
     const std::string key = UpperCase(path);
-    const auto read = filesRead.find(key);
+    const auto read = filesAsRead.find(key);
     // Unchanged from what was read: a file in the system's code page is left
     // as it is until a save changes what it holds.
-    if (read != filesRead.end() && !read->second.ReadFailed && read->second.Bytes && read->second.Text == bytes) {
+    if (read != filesAsRead.end() && !read->second.ReadFailed && read->second.Bytes && read->second.Text == bytes) {
         save.Saved = true;
         return save;
     }
@@ -126,7 +134,7 @@ SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, S
     // What is on disk is kept unless it is what was read, or the very bytes
     // about to be written.
     std::optional<SettingsBackupReason> reason;
-    if (read == filesRead.end())
+    if (read == filesAsRead.end())
         reason = SettingsBackupReason::NotRead;
     else if (read->second.ReadFailed)
         reason = SettingsBackupReason::Unreadable;
@@ -141,7 +149,7 @@ SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, S
     }
     if (!ReplaceFileContents(path.c_str(), bytes))
         return save;
-    filesRead[key] = {std::string(bytes), std::string(bytes), false};
+    filesAsRead[key] = {std::string(bytes), std::string(bytes), false};
     save.Saved = true;
     return save;
 }

@@ -5,7 +5,7 @@
 #define DIRVANE_SETTINGS_FILES_H
 
 #include "core/settings/settings_document.h"
-#include "core/settings/settings_files_read.h"
+#include "core/settings/files_as_read.h"
 
 #include <algorithm>
 #include <optional>
@@ -51,9 +51,11 @@ struct SettingsChainFile {
 struct SettingsChain {
     std::vector<SettingsChainFile> Files; // in reading order
     std::optional<SettingsFileProblem> Problem;
-    // The file the problem concerns; without a problem, the last file read,
-    // the one that holds the catalogue.
+    // The file the problem concerns; empty without a problem.
     std::string ProblemPath;
+    // The last file the reading reached: without a problem the one that
+    // holds the catalogue, where edits are saved.
+    std::string HolderPath;
 };
 
 // Whether a chain's documents keep their entry blocks, or only count them.
@@ -61,13 +63,13 @@ enum class ChainEntries { Kept, Counted };
 
 // Reads the file and follows every "UseRemotePath" into the shared file it
 // names; a redirection without a "RemotePath" goes to sharedPath, or to the
-// path the last "RemotePath" named.  Records what each file held in filesRead.
-SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, SettingsFilesRead &filesRead,
+// path the last "RemotePath" named.  Records what each file held in filesAsRead.
+SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, FilesAsRead &filesAsRead,
                                 ChainEntries entries = ChainEntries::Kept);
 
 // The text last read from the file at the path (its bytes as UTF-8); null
 // when none was.
-const std::string *TextRead(const SettingsFilesRead &filesRead, const std::string &path);
+const std::string *TextAsRead(const FilesAsRead &filesAsRead, const std::string &path);
 
 // Why a file on disk was kept before it was replaced.
 enum class SettingsBackupReason {
@@ -89,6 +91,6 @@ struct SettingsSave {
 // was never read, is kept under a free backup name first (unless it holds
 // the very bytes); a file that can be neither read nor kept is never
 // replaced.  On failure the file is as it was.
-SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, SettingsFilesRead &filesRead);
+SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, FilesAsRead &filesAsRead);
 
 #endif

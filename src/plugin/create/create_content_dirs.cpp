@@ -117,6 +117,8 @@ void Create(PluginState &state)
     }
 
     if (!PathExists(root->data()) && !MakeDirs(*root)) {
+        // The status keeps its old spelling "directroy": users and their
+        // notes know the text as it has always read.
         SetCreateStatus(state, "Unable to create root of content directroy; creation aborted", -1.0f);
         ShowError(state, "Dirvane Error:  Unable to create root of content directory; aborting:", root->data());
         return;
@@ -136,6 +138,8 @@ void Create(PluginState &state)
     if (add)
         AddRootToCatalogue(state, *root, (count + 1.0f) / (count + 2.0f));
     SetCreateStatus(state, "Content Directory Creation Complete!", 1.0f);
+    // Every report goes through the host's error box, successes too: it is
+    // the one message box every Layout of this interface shows modally.
     ShowError(state, "Content Directory Structure successfully created in", root->data());
 }
 

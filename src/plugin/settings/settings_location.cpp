@@ -2,7 +2,7 @@
 
 #include "os/os_services.h"
 #include "plugin/host/callback_guard.h"
-#include "plugin/settings/settings_file.h"
+#include "plugin/settings/catalogue_storage.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/switching/switch_to_selected.h"
 #include "plugin/view/status_line.h"

@@ -4,7 +4,7 @@
 #define DIRVANE_SETTINGS_LOCATION_H
 
 #include "core/settings/settings_files.h"
-#include "plugin/settings/settings_file.h"
+#include "plugin/settings/catalogue_storage.h"
 #include "plugin/state/plugin_state.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #ifndef DIRVANE_PLUGIN_STATE_H
 #define DIRVANE_PLUGIN_STATE_H
 
-#include "core/settings/settings_files_read.h"
+#include "core/settings/files_as_read.h"
 #include "plugin/host/callback_guard.h"
 #include "plugin/host/host_services.h"
 #include "core/text/owned_text.h"
@@ -68,7 +68,7 @@ struct PluginState : HostServices {
     // What this activation read from each settings file: a save writes a
     // file only when it would change it, and keeps a backup of a file that
     // could not be read or that someone else changed in the meantime.
-    SettingsFilesRead FilesRead;
+    FilesAsRead FilesAsRead;
     // The state that was active before this one, active again once this
     // one is gone.
     PluginState *PreviousActiveState = nullptr;

@@ -27,10 +27,10 @@ TEST(SavingSettingsFiles, ABackupThatCannotBeWrittenLeavesTheFileAsItWas)
 {
     const ScratchDir dir;
     ASSERT_TRUE(dir.Write("Dirvane.cfg", "not settings"));
-    SettingsFilesRead filesRead;
-    ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead);
+    FilesAsRead filesAsRead;
+    ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead);
     const FailingReplacements failing(ReplaceFault::CreateTemporary);
-    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), Header, filesRead);
+    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), Header, filesAsRead);
     EXPECT_FALSE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), "not settings");
@@ -42,12 +42,12 @@ TEST(SavingSettingsFiles, KeepsNoBackupOfBytesAlreadyOnDiskOrWrittenByThisRun)
     const ScratchDir dir;
     const std::string path = dir.Inside("Dirvane.cfg");
     ASSERT_TRUE(dir.Write("Dirvane.cfg", Header));
-    SettingsFilesRead filesRead;
+    FilesAsRead filesAsRead;
     // Never read, but it holds the very bytes: nothing to keep.
-    EXPECT_EQ(SaveSettingsFile(path, Header, filesRead).BackupPath, std::nullopt);
+    EXPECT_EQ(SaveSettingsFile(path, Header, filesAsRead).BackupPath, std::nullopt);
     // What this run wrote is what it last read: a second save keeps nothing.
     const std::string second = Header + EntryBlock("A");
-    const SettingsSave save = SaveSettingsFile(path, second, filesRead);
+    const SettingsSave save = SaveSettingsFile(path, second, filesAsRead);
     EXPECT_TRUE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), second);
@@ -67,8 +67,8 @@ TEST(CodePageSettingsFiles, AreReadAsTheirTextAndRewrittenOnlyWhenChanged)
     const std::string stored = Header + EntryBlock(*name);
     ASSERT_TRUE(dir.Write("Dirvane.cfg", stored));
 
-    SettingsFilesRead filesRead;
-    const SettingsChain chain = ReadSettingsChain(path, "", filesRead);
+    FilesAsRead filesAsRead;
+    const SettingsChain chain = ReadSettingsChain(path, "", filesAsRead);
     ASSERT_EQ(chain.Problem, std::nullopt);
     ASSERT_EQ(chain.Files.size(), 1u);
     ASSERT_EQ(chain.Files[0].Document.Entries.size(), 1u);
@@ -76,11 +76,11 @@ TEST(CodePageSettingsFiles, AreReadAsTheirTextAndRewrittenOnlyWhenChanged)
     EXPECT_EQ(chain.Files[0].Document.Entries[0].Path, "C:\\J\xC3\xB6" "bs M\xC3\xBCller");
 
     const std::string unchanged = WriteSettingsDocument(chain.Files[0].Document);
-    EXPECT_TRUE(SaveSettingsFile(path, unchanged, filesRead).Saved);
+    EXPECT_TRUE(SaveSettingsFile(path, unchanged, filesAsRead).Saved);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), stored);
 
     const std::string changed = unchanged + EntryBlock("New");
-    const SettingsSave save = SaveSettingsFile(path, changed, filesRead);
+    const SettingsSave save = SaveSettingsFile(path, changed, filesAsRead);
     EXPECT_TRUE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), changed);
@@ -109,13 +109,13 @@ TEST_P(ChainMarks, AreTheEntriesTheWholeCatalogueHoldsAtTheMark)
     if (!c.Shared.empty()) {
         ASSERT_TRUE(dir.Write("Team.cfg", c.Shared));
     }
-    SettingsFilesRead filesRead;
-    const SettingsChain counted = ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead, ChainEntries::Counted);
-    const ChainMark mark = MarkOfChain(counted, filesRead);
+    FilesAsRead filesAsRead;
+    const SettingsChain counted = ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead, ChainEntries::Counted);
+    const ChainMark mark = MarkOfChain(counted, filesAsRead);
     EXPECT_EQ(mark.EntryCount, c.EntryCount) << c.What;
     EXPECT_EQ(mark.Marked ? mark.Marked->Name : std::nullopt, c.MarkedName) << c.What;
 
-    const SettingsDocument whole = CatalogueOfChain(ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesRead).Files);
+    const SettingsDocument whole = CatalogueOfChain(ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead).Files);
     EXPECT_EQ(whole.Entries.size(), c.EntryCount) << c.What;
     if (mark.Marked) {
         EXPECT_EQ(*mark.Marked, whole.Entries.at(static_cast<std::size_t>(*whole.QuickIndex))) << c.What;

@@ -125,6 +125,9 @@ void AboutPanel::Open()
     }
     const int x = refX + (refW / 2 - GetPanelInt(Host, Panel, PAN_W) / 2);
     const int y = refY + (refH / 2 - GetPanelInt(Host, Panel, PAN_H) / 2);
+    // The position is set before opening, where the host takes it as the
+    // place to open at, and again after, since a host may place a panel of
+    // its own accord as it opens it.
     SetPanelInt(Host, Panel, PAN_X, x);
     SetPanelInt(Host, Panel, PAN_Y, y);
     Host.PanelServices->open(Panel, OpenFlags);

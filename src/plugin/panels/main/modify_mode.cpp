@@ -41,6 +41,8 @@ void LayOutNormalMode(PluginState &s)
                               s.EnvVarField, s.EnvVarPopup, s.ConfigFrom, s.SharedConfigPath, s.Reload,
                               s.StatusLine, s.SetContentDirectory})
         MoveControl(s, control, ParkX, ParkY);
+    // Ghosted first, so that a control takes no input whatever a host does
+    // with an erased one, then erased, so that nothing of it stays drawn.
     DrawAll(s,
             {s.Comment, s.MarkAsSkipto, s.EntryPathField, s.TestPath, s.ConfigFrom, s.SharedConfigPath, s.Reload,
              s.EntryModePopup, s.EnvVarField, s.EnvVarPopup, s.StatusLine, s.SetContentDirectory, s.Add,

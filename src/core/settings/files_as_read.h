@@ -1,18 +1,18 @@
 // The settings files one activation has read, and what each held then.
-#ifndef DIRVANE_SETTINGS_FILES_READ_H
-#define DIRVANE_SETTINGS_FILES_READ_H
+#ifndef DIRVANE_FILES_AS_READ_H
+#define DIRVANE_FILES_AS_READ_H
 
 #include <map>
 #include <optional>
 #include <string>
 
-struct SettingsFileRead {
+struct FileAsRead {
     std::optional<std::string> Bytes; // as on disk; none when the file could not be opened
     std::string Text;                 // the bytes as UTF-8, as the reader read them
     bool ReadFailed = false;          // the file is not a settings file Dirvane can read to its end
 };
 
 // Keyed by the file's path folded to upper case, as the system compares paths.
-using SettingsFilesRead = std::map<std::string, SettingsFileRead>;
+using FilesAsRead = std::map<std::string, FileAsRead>;
 
 #endif

@@ -1,4 +1,4 @@
-#include "plugin/settings/settings_file.h"
+#include "plugin/settings/catalogue_storage.h"
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/settings_catalogue.h"
@@ -111,7 +111,7 @@ const char *BackupMessage(SettingsBackupReason reason)
 // Writes one file, telling the user of a backup it needed or of a failure.
 bool Save(PluginState &state, const std::string &path, const std::string &bytes)
 {
-    const SettingsSave save = SaveSettingsFile(path, bytes, state.FilesRead);
+    const SettingsSave save = SaveSettingsFile(path, bytes, state.FilesAsRead);
     if (save.BackupPath)
         ShowError(state, BackupMessage(save.BackupReason), save.BackupPath->c_str());
     if (!save.Saved)
@@ -123,7 +123,7 @@ bool Save(PluginState &state, const std::string &path, const std::string &bytes)
 // path of its own goes where "Shared Config Path" says.
 SettingsChain ReadChain(PluginState &state, const char *path, ChainEntries entries = ChainEntries::Kept)
 {
-    return ReadSettingsChain(path ? path : "", GetControlText(state, state.SharedConfigPath), state.FilesRead, entries);
+    return ReadSettingsChain(path ? path : "", GetControlText(state, state.SharedConfigPath), state.FilesAsRead, entries);
 }
 
 // Shows why the chain could not be read to its end, with the file's path.
@@ -156,7 +156,7 @@ MarkedEntry ReadMarkedEntry(PluginState &state, const char *path)
 {
     const SettingsChain chain = ReadChain(state, path, ChainEntries::Counted);
     ReportProblem(state, chain);
-    const ChainMark mark = MarkOfChain(chain, state.FilesRead);
+    const ChainMark mark = MarkOfChain(chain, state.FilesAsRead);
     return {mark.EntryCount, mark.Marked ? CatalogueEntryFrom(*mark.Marked) : nullptr};
 }
 

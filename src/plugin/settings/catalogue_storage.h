@@ -1,7 +1,7 @@
 // Reading and writing settings files: between the files on disk, their
 // documents and the catalogue and controls of the activation.
-#ifndef DIRVANE_SETTINGS_FILE_H
-#define DIRVANE_SETTINGS_FILE_H
+#ifndef DIRVANE_CATALOGUE_STORAGE_H
+#define DIRVANE_CATALOGUE_STORAGE_H
 
 #include "core/catalogue/content_dir_entry.h"
 
