@@ -211,7 +211,8 @@ TEST_P(HostAbiTest, QuickSwitchWithAnEmptyCatalogueRunsNoCommand)
 TEST_P(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClose)
 {
     const std::string other = scratch.MakeDir("Other Job");
-    WriteSettings("SkiptoEntry 1\r\n" + EntryBlock("Current", 0, host.contentDirectory.c_str()) + EntryBlock("Other", 0, other.c_str()));
+    WriteSettings("SkiptoEntry 1\r\n" + EntryBlock("Current", 0, host.contentDirectory.c_str()) +
+                  EntryBlock("Other", 0, other.c_str()));
 
     ASSERT_EQ(Activate(Manager), layout::ActivationOk);
 
@@ -229,7 +230,8 @@ TEST_P(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClo
 TEST_P(HostAbiTest, QuickSwitchSwitchesToTheMarkedEntry)
 {
     const std::string marked = scratch.MakeDir("Marked");
-    WriteSettings("SkiptoEntry 1\r\n" + EntryBlock("Current", 0, host.contentDirectory.c_str()) + EntryBlock("Marked", 0, marked.c_str()));
+    WriteSettings("SkiptoEntry 1\r\n" + EntryBlock("Current", 0, host.contentDirectory.c_str()) +
+                  EntryBlock("Marked", 0, marked.c_str()));
 
     EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
 

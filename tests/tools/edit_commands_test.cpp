@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{{"remove", "c"}, "removed #2 'C'", std::nullopt, A + B + D},
         EditCase{{"remove", "D"}, "removed #3 'D'", 2, A + B + C},
         EditCase{{"rename", "b", "Bee"}, "renamed #1 'B' to #1 'Bee'", 2, A + EntryBlock("Bee", 0, "C:\\B") + C + D},
-        EditCase{{"rename", "#1", ""}, "renamed #1 'B' to #1 (no name)", 2,
-                 A + EntryBlock(nullptr, 0, "C:\\B") + C + D},
+        EditCase{
+            {"rename", "#1", ""}, "renamed #1 'B' to #1 (no name)", 2, A + EntryBlock(nullptr, 0, "C:\\B") + C + D},
         EditCase{{"mark", "a"}, "marked #0 'A' for the quick switch", 0, A + B + C + D},
         EditCase{{"unmark"}, "no entry is marked for the quick switch", std::nullopt, A + B + C + D},
         EditCase{{"add", "E", "D:\\Jobs\\E"}, "added #4 'E'", 2, A + B + C + D + EntryBlock("E", 0, "D:\\Jobs\\E")},
@@ -151,9 +151,11 @@ TEST_F(EditingASharedCatalogue, EntriesOfTheRedirectingFileStayThereAndItsMarkIs
 
     EXPECT_EQ(Run({"add", "New", "C:\\New"}).Status, 0);
     EXPECT_EQ(Run({"unmark"}).Status, 0);
-    EXPECT_EQ(files.Shared.Read("Team.cfg"), SettingsHeader + "SkiptoEntry -1\r\n" + A + EntryBlock("New", 0, "C:\\New"));
+    EXPECT_EQ(files.Shared.Read("Team.cfg"),
+              SettingsHeader + "SkiptoEntry -1\r\n" + A + EntryBlock("New", 0, "C:\\New"));
     EXPECT_EQ(Run({"mark", "new"}).Status, 0);
-    EXPECT_EQ(files.Shared.Read("Team.cfg"), SettingsHeader + "SkiptoEntry 2\r\n" + A + EntryBlock("New", 0, "C:\\New"));
+    EXPECT_EQ(files.Shared.Read("Team.cfg"),
+              SettingsHeader + "SkiptoEntry 2\r\n" + A + EntryBlock("New", 0, "C:\\New"));
     EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), local);
     const DirvaneRun list = Run({"list"});
     EXPECT_EQ(list.Out, "#  *  NAME  MODE  PATH/VARIABLE  RESOLVED  EXISTS\n"
@@ -234,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "the settings file cannot be read to its end"},
         UnreadableCase{"shared file of another version", SettingsHeader + ToShared, "KXV_DVNCFG 2\r\n" + A, true,
                        "the settings file's version is not one Dirvane reads"},
-        UnreadableCase{"loop", SettingsHeader + A + ToShared, SettingsHeader + "RemotePath <local>\r\nUseRemotePath\r\n", false,
+        UnreadableCase{"loop", SettingsHeader + A + ToShared,
+                       SettingsHeader + "RemotePath <local>\r\nUseRemotePath\r\n", false,
                        "the settings files redirect to each other in a loop"}));
 
 TEST(EditingUnreadableFiles, AFileOpenElsewhereWithoutSharingIsRefusedToo)

@@ -16,11 +16,10 @@ using ::testing::ElementsAre;
 
 // The bytes the module writes for a catalogue of every kind of entry, the
 // second one marked for the quick switch.
-const std::string ModuleBytes = SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n" +
-                                EntryBlock("Main Job", 0, "C:\\LW\\Main Job") +
-                                EntryBlock(nullptr, 1, nullptr, "LW_CONTENT") +
-                                EntryBlock("  Padded  ", 0, "D:\\Both", "BOTH_VAR") +
-                                EntryBlock("Odd mode", 2, nullptr);
+const std::string ModuleBytes =
+    SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n" +
+    EntryBlock("Main Job", 0, "C:\\LW\\Main Job") + EntryBlock(nullptr, 1, nullptr, "LW_CONTENT") +
+    EntryBlock("  Padded  ", 0, "D:\\Both", "BOTH_VAR") + EntryBlock("Odd mode", 2, nullptr);
 
 class ReadingTheModulesFile : public ::testing::Test {
 protected:
@@ -106,11 +105,10 @@ TEST_P(Resolving, PrintsTheDirectoryAloneOrSaysWhyNot)
     const std::string job = files.Content.MakeDir("Job");
     const ScopedVariable set("DIRVANE_TOOL_SET", job.c_str());
     const ScopedVariable unset("DIRVANE_TOOL_UNSET", nullptr);
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + EntryBlock("Job", 0, job.c_str()) +
-                                                        EntryBlock("Gone", 0, "C:\\Dirvane\\Gone") +
-                                                        EntryBlock("From Env", 1, nullptr, "DIRVANE_TOOL_SET") +
-                                                        EntryBlock("Unset", 1, nullptr, "DIRVANE_TOOL_UNSET") +
-                                                        EntryBlock("job", 0, "C:\\Second")));
+    ASSERT_TRUE(files.Settings.Write(
+        "Dirvane.cfg", SettingsHeader + EntryBlock("Job", 0, job.c_str()) + EntryBlock("Gone", 0, "C:\\Dirvane\\Gone") +
+                           EntryBlock("From Env", 1, nullptr, "DIRVANE_TOOL_SET") +
+                           EntryBlock("Unset", 1, nullptr, "DIRVANE_TOOL_UNSET") + EntryBlock("job", 0, "C:\\Second")));
     const ResolveCase &c = GetParam();
     const DirvaneRun run = files.Run({"resolve", c.Entry});
     EXPECT_EQ(run.Status, c.Status) << c.Entry;
@@ -137,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SharedCatalogue, IsTheLocalEntriesThenTheSharedFilesWithTheLastMarkRead)
 {
     const ToolFiles files;
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + "SkiptoEntry 0\r\nRemotePath " + files.SharedPath() +
-                                                        "\r\n" + EntryBlock("Mine", 0, "C:\\Mine") +
-                                                        "UseRemotePath\r\n"));
+    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + "SkiptoEntry 0\r\nRemotePath " +
+                                                        files.SharedPath() + "\r\n" +
+                                                        EntryBlock("Mine", 0, "C:\\Mine") + "UseRemotePath\r\n"));
     ASSERT_TRUE(files.Shared.Write("Team.cfg", SettingsHeader + "SkiptoEntry 2\r\n" + EntryBlock("Team A", 0, "C:\\A") +
                                                    EntryBlock("Team B", 0, "C:\\B")));
     const DirvaneRun run = RunDirvane({"--settings-dir", files.Settings.Path(), "list"});
@@ -188,14 +186,14 @@ TEST_P(UnreadableFiles, AreReportedByNameForEveryReadingCommand)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Problems, UnreadableFiles,
-    ::testing::Values(UnreadableCase{"missing", "", "no such settings file"},
-                      UnreadableCase{"wrong magic word", "KXV_OTHER 0\r\n", "not a Dirvane settings file"},
-                      UnreadableCase{"version 3", "KXV_DVNCFG 3\r\n",
-                                     "the settings file's version is not one Dirvane reads"},
-                      UnreadableCase{"read error", SettingsHeader + "SkiptoEntry x\r\n",
-                                     "the settings file cannot be read to its end"}));
+INSTANTIATE_TEST_SUITE_P(Problems, UnreadableFiles,
+                         ::testing::Values(UnreadableCase{"missing", "", "no such settings file"},
+                                           UnreadableCase{"wrong magic word", "KXV_OTHER 0\r\n",
+                                                          "not a Dirvane settings file"},
+                                           UnreadableCase{"version 3", "KXV_DVNCFG 3\r\n",
+                                                          "the settings file's version is not one Dirvane reads"},
+                                           UnreadableCase{"read error", SettingsHeader + "SkiptoEntry x\r\n",
+                                                          "the settings file cannot be read to its end"}));
 
 // The shared file's problems need its path inside the local file.
 TEST(UnreadableSharedFiles, AreReportedByTheSharedFilesName)
@@ -206,7 +204,8 @@ TEST(UnreadableSharedFiles, AreReportedByTheSharedFilesName)
     EXPECT_EQ(missing.Status, 1);
     EXPECT_THAT(missing.ErrLines(), ElementsAre("dirvane: " + files.SharedPath() + ": no such settings file"));
 
-    ASSERT_TRUE(files.Shared.Write("Team.cfg", SettingsHeader + "RemotePath " + files.LocalPath() + "\r\nUseRemotePath\r\n"));
+    ASSERT_TRUE(
+        files.Shared.Write("Team.cfg", SettingsHeader + "RemotePath " + files.LocalPath() + "\r\nUseRemotePath\r\n"));
     const DirvaneRun loop = files.Run({"list"});
     EXPECT_EQ(loop.Status, 1);
     EXPECT_THAT(loop.ErrLines(), ElementsAre("dirvane: " + files.LocalPath() +

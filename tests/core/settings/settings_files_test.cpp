@@ -121,17 +121,24 @@ const std::string ToShared = "RemotePath <shared>\r\nUseRemotePath\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Files, ChainMarks,
     ::testing::Values(
-        MarkCase{"mark in the local file", SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B"), "", 2, "B"},
-        MarkCase{"mark past the last entry", SettingsHeader + "SkiptoEntry 2\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B"), "", 2,
-                 std::nullopt},
+        MarkCase{"mark in the local file",
+                 SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B"), "",
+                 2, "B"},
+        MarkCase{"mark past the last entry",
+                 SettingsHeader + "SkiptoEntry 2\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B"), "",
+                 2, std::nullopt},
         MarkCase{"no mark", SettingsHeader + EntryBlock("A", 0, "C:\\A"), "", 1, std::nullopt},
         MarkCase{"local mark counting into the shared file",
-                 SettingsHeader + "SkiptoEntry 3\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B") + ToShared,
+                 SettingsHeader + "SkiptoEntry 3\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B") +
+                     ToShared,
                  SettingsHeader + EntryBlock("C", 0, "C:\\C") + EntryBlock("D", 0, "C:\\D"), 4, "D"},
-        MarkCase{"the shared file's mark wins", SettingsHeader + "SkiptoEntry 3\r\n" + EntryBlock("A", 0, "C:\\A") + ToShared,
+        MarkCase{"the shared file's mark wins",
+                 SettingsHeader + "SkiptoEntry 3\r\n" + EntryBlock("A", 0, "C:\\A") + ToShared,
                  SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("C", 0, "C:\\C"), 2, "A"},
         MarkCase{"a shared file cut by a read error keeps what came before",
                  SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("A", 0, "C:\\A") + ToShared,
-                 SettingsHeader + EntryBlock("C", 0, "C:\\C") + "Entry {\r\n  Mode x\r\n}\r\n" + EntryBlock("D", 0, "C:\\D"), 2, "C"}));
+                 SettingsHeader + EntryBlock("C", 0, "C:\\C") + "Entry {\r\n  Mode x\r\n}\r\n" +
+                     EntryBlock("D", 0, "C:\\D"),
+                 2, "C"}));
 
 } // namespace

@@ -22,7 +22,8 @@ const char *const Instruction = "Click \"Create Dirs\" to build the content dire
 
 // The example template as the user guide shows it, every line ended by CR LF:
 // the header line, the comments, then the standard directories.
-const std::string ExampleTemplate = "DirvaneTemplate 1\r\n"
+const std::string ExampleTemplate =
+    "DirvaneTemplate 1\r\n"
     "; This is a comment.  Any line that starts with a semi-colon is a comment.\r\n"
     ";  The first line of a Dirvane Template must be exactly as above,\r\n"
     ";  containing first the word DirvaneTemplate, and then the number\r\n"

@@ -17,7 +17,8 @@ using ::testing::IsEmpty;
 using namespace main_panel;
 
 const std::string Japan = "\xE6\x97\xA5\xE6\x9C\xAC";        // two CJK characters
-const std::string Jobs = "J\xC3\xB6" "bs";                   // o with umlaut
+const std::string Jobs = "J\xC3\xB6"
+                         "bs"; // o with umlaut
 std::string StatusText(DirvaneSession &session)
 {
     const layoutsim::ControlView status = session.Control(StatusLine);

@@ -29,9 +29,13 @@ TEST_P(InEveryEra, TheQuickSwitchSwitchesToTheMarkedEntry)
     const LayoutDirs dirs;
     const std::string first = dirs.Content.MakeDir("First");
     const std::string second = dirs.Content.MakeDir("Second");
-    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + "SkiptoEntry 1\r\n"
-                                 "Entry {\r\n  Name First\r\n  Mode 0\r\n  Path " + first + "\r\n}\r\n"
-                                 "Entry {\r\n  Name Second\r\n  Mode 0\r\n  Path " + second + "\r\n}\r\n"));
+    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader +
+                                 "SkiptoEntry 1\r\n"
+                                 "Entry {\r\n  Name First\r\n  Mode 0\r\n  Path " +
+                                 first +
+                                 "\r\n}\r\n"
+                                 "Entry {\r\n  Name Second\r\n  Mode 0\r\n  Path " +
+                                 second + "\r\n}\r\n"));
     layoutsim::HostOptions options = dirs.Options(first);
     options.era = GetParam().Era;
     options.answerOlderNames = GetParam().AnswerOlderNames;

@@ -39,9 +39,13 @@ TEST(ManagerEndToEnd, TheFileHoldsWhatTheUserDidAndTheQuickSwitchFollowsIt)
         EXPECT_THAT(host.commands(), Contains("ContentDirectory " + jobs)) << "closing switches to the selection";
         EXPECT_FALSE(host.failed());
     }
-    EXPECT_EQ(dirs.Config(), SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
-                             "Entry {\r\n  Name Jobs\r\n  Mode 0\r\n  Path " + jobs + "\r\n}\r\n"
-                             "Entry {\r\n  Name Shots\r\n  Mode 0\r\n  Path " + shots + "\r\n}\r\n");
+    EXPECT_EQ(dirs.Config(), SettingsHeader +
+                                 "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
+                                 "Entry {\r\n  Name Jobs\r\n  Mode 0\r\n  Path " +
+                                 jobs +
+                                 "\r\n}\r\n"
+                                 "Entry {\r\n  Name Shots\r\n  Mode 0\r\n  Path " +
+                                 shots + "\r\n}\r\n");
 
     layoutsim::Host quick(dirs.Options(jobs));
     std::string error;

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(QuickSwitch, SwitchesToTheMarkedEntry)
 {
-    const std::string config =
-        SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\n" + EntryBlock("First", 0, first.c_str()) + EntryBlock("Second", 0, second.c_str());
+    const std::string config = SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\n" +
+                               EntryBlock("First", 0, first.c_str()) + EntryBlock("Second", 0, second.c_str());
     EXPECT_THAT(Run(config), ElementsAre("command: ContentDirectory " + second, "result: 0"));
 }
 
@@ -73,8 +73,8 @@ TEST_F(QuickSwitch, FollowsARedirectionToTheSharedFile)
     const std::string shared = dirs.Content.Inside("Team.cfg");
     const std::string sharedBytes = SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("Second", 0, second.c_str());
     ASSERT_TRUE(dirs.Content.Write("Team.cfg", sharedBytes));
-    const std::string config = SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("First", 0, first.c_str()) + "RemotePath " +
-                               shared + "\r\nUseRemotePath\r\n";
+    const std::string config = SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("First", 0, first.c_str()) +
+                               "RemotePath " + shared + "\r\nUseRemotePath\r\n";
     EXPECT_THAT(Run(config), ElementsAre("command: ContentDirectory " + second, "result: 0"));
     EXPECT_EQ(dirs.Content.Read("Team.cfg"), sharedBytes) << "the shared file is never written";
 }
@@ -84,9 +84,10 @@ TEST_F(QuickSwitch, FollowsARedirectionToTheSharedFile)
 TEST_F(QuickSwitch, ReportsAnUnreadableSharedFileAndKeepsWhatWasReadBeforeIt)
 {
     const std::string shared = dirs.Content.Inside("Team.cfg");
-    ASSERT_TRUE(dirs.Content.Write("Team.cfg", "KXV_DVNCFG 2\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("Second", 0, second.c_str())));
-    const std::string config = SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("First", 0, first.c_str()) + "RemotePath " +
-                               shared + "\r\nUseRemotePath\r\n";
+    ASSERT_TRUE(dirs.Content.Write("Team.cfg",
+                                   "KXV_DVNCFG 2\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("Second", 0, second.c_str())));
+    const std::string config = SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("First", 0, first.c_str()) +
+                               "RemotePath " + shared + "\r\nUseRemotePath\r\n";
     EXPECT_THAT(Run(config), ElementsAre("message: Dirvane Error:  Unsupported config file version | " + shared,
                                          "command: ContentDirectory " + first, "result: 0"));
 }

@@ -64,7 +64,8 @@ TEST(ManagerRun, ClosingWithEntriesButNoSelectionReportsItAndStillSaves)
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_THAT(session.Messages(),
                 ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to."));
-    EXPECT_EQ(dirs.Config(), SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + EntryBlock("One") + EntryBlock("Two"));
+    EXPECT_EQ(dirs.Config(),
+              SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + EntryBlock("One") + EntryBlock("Two"));
 }
 
 class Reloading : public ::testing::Test {

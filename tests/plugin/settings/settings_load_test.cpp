@@ -107,34 +107,54 @@ const std::string ReadError = "message: Dirvane Error:  File I/O error occured w
 INSTANTIATE_TEST_SUITE_P(
     HandWritten, SettingsFiles,
     ::testing::Values(
-        LoadCase{"every value", SettingsHeader + "SkiptoEntry 1\r\nCreateBase 2\r\nCreateTemplate C:\\Job.txt\r\n" +
-                                    EntryBlock("One", 0, "C:\\One") + EntryBlock("Two", 0, "C:\\Two"),
-                 {}, {{}, {"One", "Two"}, 1, 0, 2, "C:\\Job.txt"}},
+        LoadCase{"every value",
+                 SettingsHeader + "SkiptoEntry 1\r\nCreateBase 2\r\nCreateTemplate C:\\Job.txt\r\n" +
+                     EntryBlock("One", 0, "C:\\One") + EntryBlock("Two", 0, "C:\\Two"),
+                 {},
+                 {{}, {"One", "Two"}, 1, 0, 2, "C:\\Job.txt"}},
         LoadCase{"wrong magic word", "DIRVANE 0\r\n\r\n" + EntryBlock("One", 0, "C:\\One"), {}, {{NotAConfig}, {}, -1}},
         LoadCase{"version 1", "KXV_DVNCFG 1\r\n\r\n" + EntryBlock("One", 0, "C:\\One"), {}, {{BadVersion}, {}, -1}},
-        LoadCase{"read error after two entries", SettingsHeader + "CreateBase 1\r\n" + EntryBlock("One", 0, "C:\\One") + EntryBlock("Two", 0, "C:\\Two") +
-                                                     "Entry {\r\n  Mode x\r\n}\r\n" + EntryBlock("Never", 0, "C:\\Never"),
-                 {}, {{ReadError}, {"One", "Two"}, -1, 0, 1}},
-        LoadCase{"keys in other cases", "kxv_dvncfg 0\r\n\r\nSKIPTOENTRY 0\r\nentry {\r\n  NAME Upper\r\n  mode 1\r\n}\r\n",
-                 {}, {{}, {"Upper"}, 0}},
+        LoadCase{"read error after two entries",
+                 SettingsHeader + "CreateBase 1\r\n" + EntryBlock("One", 0, "C:\\One") +
+                     EntryBlock("Two", 0, "C:\\Two") + "Entry {\r\n  Mode x\r\n}\r\n" +
+                     EntryBlock("Never", 0, "C:\\Never"),
+                 {},
+                 {{ReadError}, {"One", "Two"}, -1, 0, 1}},
+        LoadCase{"keys in other cases",
+                 "kxv_dvncfg 0\r\n\r\nSKIPTOENTRY 0\r\nentry {\r\n  NAME Upper\r\n  mode 1\r\n}\r\n",
+                 {},
+                 {{}, {"Upper"}, 0}},
         LoadCase{"an unknown word in the middle of a line",
-                 SettingsHeader + "Entry {\r\n  Foo Name x\r\n}\r\nBar CreateBase 1\r\n", {}, {{}, {"x"}, -1, 0, 1}},
-        LoadCase{"a file ending inside an entry block", SettingsHeader + EntryBlock("One", 0, "C:\\One") + "Entry {\r\n  Name Cut\r\n  Path C:\\Cut",
-                 {}, {{}, {"One", "Cut"}, -1}},
-        LoadCase{"a quick mark beyond the catalogue", SettingsHeader + "SkiptoEntry 7\r\n" + EntryBlock("One", 0, "C:\\One"), {},
+                 SettingsHeader + "Entry {\r\n  Foo Name x\r\n}\r\nBar CreateBase 1\r\n",
+                 {},
+                 {{}, {"x"}, -1, 0, 1}},
+        LoadCase{"a file ending inside an entry block",
+                 SettingsHeader + EntryBlock("One", 0, "C:\\One") + "Entry {\r\n  Name Cut\r\n  Path C:\\Cut",
+                 {},
+                 {{}, {"One", "Cut"}, -1}},
+        LoadCase{"a quick mark beyond the catalogue",
+                 SettingsHeader + "SkiptoEntry 7\r\n" + EntryBlock("One", 0, "C:\\One"),
+                 {},
                  {{}, {"One"}, -1}},
         LoadCase{"an octal base", SettingsHeader + "CreateBase 010\r\n", {}, {{}, {}, -1, 0, 8}},
         LoadCase{"a redirection without a path uses the field's name",
-                 SettingsHeader + "Entry {\r\n  Name Local\r\n}\r\nUseRemotePath\r\n" + EntryBlock("Ignored", 0, "C:\\Ignored"),
+                 SettingsHeader + "Entry {\r\n  Name Local\r\n}\r\nUseRemotePath\r\n" +
+                     EntryBlock("Ignored", 0, "C:\\Ignored"),
                  {{"Dirvane-Shared.cfg", SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("Shared", 0, "C:\\Shared")}},
                  {{}, {"Local", "Shared"}, 1, 1}},
-        LoadCase{"a redirection to a missing file", SettingsHeader + "RemotePath %DIR%\\Gone.cfg\r\nUseRemotePath\r\n", {},
+        LoadCase{"a redirection to a missing file",
+                 SettingsHeader + "RemotePath %DIR%\\Gone.cfg\r\nUseRemotePath\r\n",
+                 {},
                  {{"message: Dirvane Error:  Config file doesn't exist | %DIR%\\Gone.cfg"}, {}, -1, 1}},
-        LoadCase{"a redirection loop", SettingsHeader + "RemotePath %DIR%\\A.cfg\r\nUseRemotePath\r\n",
-                 {{"A.cfg", SettingsHeader + EntryBlock("InA", 0, "C:\\InA") + "RemotePath %CFG%\r\nUseRemotePath\r\n"}},
-                 {{"message: Dirvane Error:  Config files redirect to each other in a loop | %CFG%"}, {"InA"}, -1, 1}},
-        LoadCase{"a word of 600 characters", SettingsHeader + std::string(600, 'w') + "\r\nCreateBase 2\r\n" + EntryBlock("One", 0, "C:\\One"),
-                 {}, {{}, {"One"}, -1, 0, 2}}));
+        LoadCase{
+            "a redirection loop",
+            SettingsHeader + "RemotePath %DIR%\\A.cfg\r\nUseRemotePath\r\n",
+            {{"A.cfg", SettingsHeader + EntryBlock("InA", 0, "C:\\InA") + "RemotePath %CFG%\r\nUseRemotePath\r\n"}},
+            {{"message: Dirvane Error:  Config files redirect to each other in a loop | %CFG%"}, {"InA"}, -1, 1}},
+        LoadCase{"a word of 600 characters",
+                 SettingsHeader + std::string(600, 'w') + "\r\nCreateBase 2\r\n" + EntryBlock("One", 0, "C:\\One"),
+                 {},
+                 {{}, {"One"}, -1, 0, 2}}));
 
 std::string EntryOf(const std::string &name, int mode, const std::string &field)
 {

@@ -45,12 +45,13 @@ const std::vector<TestEntry> EveryKind = {
     {"Odd mode", 2, nullptr, nullptr},
 };
 
-const std::string EveryKindBytes = SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
-                                            "Entry {\r\n  Name Main Job\r\n  Mode 0\r\n  Path C:\\LW\\Main Job\r\n}\r\n"
-                                            "Entry {\r\n  Name \r\n  Mode 1\r\n  EnvVar LW_CONTENT\r\n}\r\n"
-                                            "Entry {\r\n  Name   Padded  \r\n  Mode 0\r\n  Path D:\\Both\r\n"
-                                            "  EnvVar BOTH_VAR\r\n}\r\n"
-                                            "Entry {\r\n  Name Odd mode\r\n  Mode 2\r\n}\r\n";
+const std::string EveryKindBytes = SettingsHeader +
+                                   "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
+                                   "Entry {\r\n  Name Main Job\r\n  Mode 0\r\n  Path C:\\LW\\Main Job\r\n}\r\n"
+                                   "Entry {\r\n  Name \r\n  Mode 1\r\n  EnvVar LW_CONTENT\r\n}\r\n"
+                                   "Entry {\r\n  Name   Padded  \r\n  Mode 0\r\n  Path D:\\Both\r\n"
+                                   "  EnvVar BOTH_VAR\r\n}\r\n"
+                                   "Entry {\r\n  Name Odd mode\r\n  Mode 2\r\n}\r\n";
 
 TEST_F(SavingSettings, TheFirstCloseWritesTheCatalogueByteForByte)
 {
@@ -83,7 +84,7 @@ TEST_F(SavingSettings, SharedModeWritesTheSharedFileAndAFourLineRedirection)
     EXPECT_EQ(dirs.Config(), SettingsHeader + "RemotePath " + shared + "\r\nUseRemotePath\r\n");
     EXPECT_EQ(dirs.Settings.Read("Team.cfg"),
               SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n"
-                       "Entry {\r\n  Name Team\r\n  Mode 0\r\n  Path \\\\server\\jobs\\Team\r\n}\r\n");
+                               "Entry {\r\n  Name Team\r\n  Mode 0\r\n  Path \\\\server\\jobs\\Team\r\n}\r\n");
 }
 
 TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)

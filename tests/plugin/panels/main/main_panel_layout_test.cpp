@@ -35,11 +35,10 @@ struct Place {
 // host's rules (docs/layoutsim-geometry.md) size the controls by their
 // labels in its font, and the panel places them in rows.  The content row's
 // label reaches left of the panel's edge, which the window shows.
-const Place ChooserPlaces[] = {{"Current Content", -49, 0}, {ContentPathInfo, 249, 0},
-                               {"Select", 550, 0},          {"Available Content Dirs", 4, 30},
-                               {"Modify Dirs", 442, 275},   {"About", 442, 294}};
-const Place CommandPlaces[] = {{"Add", 442, 30},      {"Add Current", 442, 49}, {"Duplicate", 442, 68},
-                               {"Remove", 442, 87},   {"Create", 442, 114},     {"Shift Up", 442, 141},
+const Place ChooserPlaces[] = {{"Current Content", -49, 0},       {ContentPathInfo, 249, 0}, {"Select", 550, 0},
+                               {"Available Content Dirs", 4, 30}, {"Modify Dirs", 442, 275}, {"About", 442, 294}};
+const Place CommandPlaces[] = {{"Add", 442, 30},        {"Add Current", 442, 49}, {"Duplicate", 442, 68},
+                               {"Remove", 442, 87},     {"Create", 442, 114},     {"Shift Up", 442, 141},
                                {"Shift Down", 442, 160}};
 const Place EditingPlaces[] = {{"Comment", 57, 324},
                                {"Mark as Skipto's path", 400, 324},
