@@ -25,4 +25,14 @@ bool PutInPlace(const std::string &written, const char *target);
 // Removes a file; nothing happens when it is not there.
 void RemoveFile(const std::string &path);
 
+// The two steps that write and put in place, taken by the procedure below.
+struct ReplaceSteps {
+    ReplaceFault (*WriteNewFile)(const std::string &path, std::string_view bytes);
+    bool (*PutInPlace)(const std::string &written, const char *target);
+};
+
+// What ReplaceFileContents does, over the given steps: writes a temporary
+// file beside the target and puts it in place, removing it on any failure.
+bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::string_view bytes, ReplaceFault *failedAt);
+
 #endif

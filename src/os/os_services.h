@@ -74,8 +74,4 @@ enum class StandardStream { Output, Error };
 // bytes, with CR LF line ends on Windows.  False when the write failed.
 bool WriteStandardStream(StandardStream stream, std::string_view utf8);
 
-// A step at which ReplaceFileContents fails on purpose: a variable so that
-// tests can show what the callers do when a save fails there.
-extern ReplaceFault InjectedReplaceFault;
-
 #endif

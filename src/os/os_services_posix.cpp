@@ -127,12 +127,10 @@ unsigned long CurrentProcessId()
 
 ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes)
 {
-    const FileDescriptor file(InjectedReplaceFault == ReplaceFault::CreateTemporary
-                                  ? -1
-                                  : open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
     if (file.Get() < 0)
         return ReplaceFault::CreateTemporary;
-    if (InjectedReplaceFault == ReplaceFault::Write || !WriteAll(file.Get(), bytes) || fsync(file.Get()) != 0)
+    if (!WriteAll(file.Get(), bytes) || fsync(file.Get()) != 0)
         return ReplaceFault::Write;
     return ReplaceFault::None;
 }

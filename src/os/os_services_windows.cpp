@@ -77,12 +77,10 @@ unsigned long CurrentProcessId()
 
 ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes)
 {
-    const FileHandle file(InjectedReplaceFault == ReplaceFault::CreateTemporary
-                              ? INVALID_HANDLE_VALUE
-                              : OpenFile(path.c_str(), GENERIC_WRITE, 0, CREATE_NEW));
+    const FileHandle file(OpenFile(path.c_str(), GENERIC_WRITE, 0, CREATE_NEW));
     if (!file.Valid())
         return ReplaceFault::CreateTemporary;
-    if (InjectedReplaceFault == ReplaceFault::Write || !WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get()))
+    if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get()))
         return ReplaceFault::Write;
     return ReplaceFault::None;
 }

@@ -2,6 +2,9 @@
 // host whose tables are declared in host_records.h, apart from the plug-in's
 // own declarations: a layout mismatch on either side shows here.
 #include "recording_host.h"
+#include "support/built_module.h"
+#include "support/scratch_dir.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,17 +76,11 @@ protected:
         host.era = GetParam();
         if (host.era == HostEra::Layout2025)
             host.productWord = layout::ProductWordOfYear(2025);
-        std::filesystem::create_directories(scratch_ / "Settings");
-        std::filesystem::create_directories(scratch_ / "Content");
-        host.settingsDirectory = (scratch_ / "Settings").string();
-        host.contentDirectory = (scratch_ / "Content").string();
+        host.settingsDirectory = scratch.MakeDir("Settings");
+        host.contentDirectory = scratch.MakeDir("Content");
 
-        std::string path = DIRVANE_MODULE_PATH;
-        std::replace(path.begin(), path.end(), '/', '\\');
-        module_ = LoadLibraryA(path.c_str());
-        ASSERT_NE(module_, nullptr) << "cannot load " << path;
-        descriptor = reinterpret_cast<const layout::ModuleDescriptor *>(GetProcAddress(module_, "_mod_descrip"));
-        ASSERT_NE(descriptor, nullptr);
+        descriptor = module_.Export<layout::ModuleDescriptor>();
+        ASSERT_NE(descriptor, nullptr) << "cannot load " << module_.Path() << " or find its descriptor";
         serverData_ = descriptor->startup();
     }
 
@@ -91,30 +88,13 @@ protected:
     {
         if (descriptor)
             descriptor->shutdown(serverData_);
-        if (module_)
-            FreeLibrary(module_);
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
     }
 
     // A settings file in the host's settings directory, after the format's first lines.
     void WriteSettings(const std::string &body) const
     {
         std::ofstream(std::filesystem::path(host.settingsDirectory) / "Dirvane.cfg", std::ios::binary)
-            << "KXV_DVNCFG 0\r\n\r\n" << body;
-    }
-
-    static std::string Entry(const std::string &name, const std::string &path)
-    {
-        return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path " + path + "\r\n}\r\n";
-    }
-
-    // A directory beside the host's content directory.
-    std::string MakeContentDir(const std::string &name) const
-    {
-        const std::filesystem::path path = scratch_ / name;
-        std::filesystem::create_directories(path);
-        return path.string();
+            << SettingsHeader << body;
     }
 
     // Runs a server as Layout runs a generic command.
@@ -129,13 +109,13 @@ protected:
         return -1;
     }
 
+    // The host's settings and content directories, and directories beside them.
+    ScratchDir scratch;
     RecordingHost host;
     const layout::ModuleDescriptor *descriptor = nullptr;
 
 private:
-    std::filesystem::path scratch_ =
-        std::filesystem::temp_directory_path() / ("dirvane-host-abi-" + std::to_string(GetCurrentProcessId()));
-    HMODULE module_ = nullptr;
+    BuiltModule module_;
     void *serverData_ = nullptr;
 };
 
@@ -230,8 +210,9 @@ TEST_P(HostAbiTest, QuickSwitchWithAnEmptyCatalogueRunsNoCommand)
 
 TEST_P(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClose)
 {
-    const std::string other = MakeContentDir("Other Job");
-    WriteSettings("SkiptoEntry 1\r\n" + Entry("Current", host.contentDirectory) + Entry("Other", other));
+    const std::string other = scratch.MakeDir("Other Job");
+    WriteSettings("SkiptoEntry 1\r\n" + EntryBlock("Current", 0, host.contentDirectory.c_str()) +
+                  EntryBlock("Other", 0, other.c_str()));
 
     ASSERT_EQ(Activate(Manager), layout::ActivationOk);
 
@@ -248,8 +229,9 @@ TEST_P(HostAbiTest, ManagerShowsTheStoredCatalogueAndSwitchesToTheSelectionOnClo
 
 TEST_P(HostAbiTest, QuickSwitchSwitchesToTheMarkedEntry)
 {
-    const std::string marked = MakeContentDir("Marked");
-    WriteSettings("SkiptoEntry 1\r\n" + Entry("Current", host.contentDirectory) + Entry("Marked", marked));
+    const std::string marked = scratch.MakeDir("Marked");
+    WriteSettings("SkiptoEntry 1\r\n" + EntryBlock("Current", 0, host.contentDirectory.c_str()) +
+                  EntryBlock("Marked", 0, marked.c_str()));
 
     EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
 
@@ -260,7 +242,7 @@ TEST_P(HostAbiTest, QuickSwitchSwitchesToTheMarkedEntry)
 
 TEST_P(HostAbiTest, QuickSwitchWithoutAMarkSaysSoThroughTheErrorEntry)
 {
-    WriteSettings(Entry("Current", host.contentDirectory));
+    WriteSettings(EntryBlock("Current", 0, host.contentDirectory.c_str()));
 
     EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
 
@@ -313,7 +295,7 @@ TEST_P(HostAbiTest, UnicodePathsReachAUtf8HostExactlyAndAreRefusedToACodePageHos
     std::filesystem::create_directories(directory);
     const std::u8string wide = directory.u8string();
     const std::string path(wide.begin(), wide.end());
-    WriteSettings("SkiptoEntry 0\r\n" + Entry(name, path));
+    WriteSettings("SkiptoEntry 0\r\n" + EntryBlock(name.c_str(), 0, path.c_str()));
 
     EXPECT_EQ(Activate(QuickSwitch), layout::ActivationOk);
 

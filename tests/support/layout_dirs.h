@@ -4,12 +4,10 @@
 
 #include "layoutsim/host.h"
 #include "support/scratch_dir.h"
-#include "support/wide_text.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 class LayoutDirs {
 public:
@@ -30,12 +28,4 @@ public:
     std::string ConfigPath() const { return Settings.Inside("Dirvane.cfg"); }
     std::optional<std::string> Config() const { return Settings.Read("Dirvane.cfg"); }
     bool WriteConfig(std::string_view bytes) const { return Settings.Write("Dirvane.cfg", bytes); }
-
-    // A content directory made under the content folder; its path.
-    std::string MakeContentDir(std::string_view name) const
-    {
-        const std::string path = Content.Inside(name);
-        CreateDirectoryW(Wide(path).c_str(), nullptr);
-        return path;
-    }
 };

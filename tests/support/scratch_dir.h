@@ -1,6 +1,7 @@
-// A fresh, uniquely named directory under the Windows temp directory for one
-// test, removed with everything in it when the object goes.  Paths are UTF-8
-// and may name anything the system can hold.
+// A fresh, uniquely named directory under the system's temp directory for
+// one test, removed with everything in it when the object goes.  Paths are
+// UTF-8 and may name anything the system can hold.  One implementation per
+// system: scratch_dir_windows.cpp and scratch_dir_posix.cpp.
 #pragma once
 
 #include <optional>
@@ -16,11 +17,17 @@ public:
     ScratchDir(const ScratchDir &) = delete;
     ScratchDir &operator=(const ScratchDir &) = delete;
 
-    // The directory as a Windows path, without a trailing backslash.
+    // The directory as the system's path, without a trailing separator.
     const std::string &Path() const { return path_; }
 
-    // The path of something inside: Path(), a backslash, then the relative text.
+    // The path of something inside: Path(), a separator, then the relative
+    // text.  The relative text separates its levels with backslashes, which
+    // on POSIX systems become slashes.
     std::string Inside(std::string_view relative) const;
+
+    // Makes a directory inside, and any missing above it; its path (see
+    // Inside).  A directory that cannot be made shows when the test uses it.
+    std::string MakeDir(std::string_view relative) const;
 
     // Makes an empty file inside; false when it cannot.
     bool MakeFile(std::string_view relative) const;
@@ -32,7 +39,8 @@ public:
     std::optional<std::string> Read(std::string_view relative) const;
 
     // Everything below the directory, as sorted paths relative to it with
-    // backslashes (a\b), directories and files alike, at any depth.
+    // backslashes (a\b) on every system, directories and files alike, at any
+    // depth.
     std::vector<std::string> Entries() const;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "core/settings/settings_document.h"
 #include "support/wide_text.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,15 +16,15 @@ namespace {
 using ::testing::ElementsAre;
 
 const std::string Choices = "CreateBase 1\r\nCreateTemplate C:\\Templates\\Job.txt\r\n";
-const std::string A = EntryBytes("A", 0, "C:\\A");
-const std::string B = EntryBytes("B", 0, "C:\\B");
-const std::string C = EntryBytes("C", 1, nullptr, "C_DIR");
-const std::string D = EntryBytes("D", 0, "C:\\D");
+const std::string A = EntryBlock("A", 0, "C:\\A");
+const std::string B = EntryBlock("B", 0, "C:\\B");
+const std::string C = EntryBlock("C", 1, nullptr, "C_DIR");
+const std::string D = EntryBlock("D", 0, "C:\\D");
 
 // A settings file with the creation choices, the mark and the entries.
 std::string Catalogue(std::optional<int> mark, const std::string &entries)
 {
-    return Header + (mark ? "SkiptoEntry " + std::to_string(*mark) + "\r\n" : "") + Choices + entries;
+    return SettingsHeader + (mark ? "SkiptoEntry " + std::to_string(*mark) + "\r\n" : "") + Choices + entries;
 }
 
 TEST(AddingEntries, CreatesAMissingFileThatTheSettingsReaderReadsBackByteForByte)
@@ -37,8 +38,8 @@ TEST(AddingEntries, CreatesAMissingFileThatTheSettingsReaderReadsBackByteForByte
     EXPECT_EQ(second.Out, files.LocalPath() + ": added #1 (no name)\n");
 
     const std::string bytes = files.Settings.Read("Dirvane.cfg").value_or("");
-    EXPECT_EQ(bytes, Header + EntryBytes("Main Job", 0, "C:\\LW\\Main Job") +
-                         EntryBytes(nullptr, 1, nullptr, "LW_CONTENT"));
+    EXPECT_EQ(bytes, SettingsHeader + EntryBlock("Main Job", 0, "C:\\LW\\Main Job") +
+                         EntryBlock(nullptr, 1, nullptr, "LW_CONTENT"));
     const SettingsDocument document = ReadSettingsDocument(bytes);
     EXPECT_EQ(document.Failure, std::nullopt);
     EXPECT_THAT(document.Entries, ElementsAre(SettingsEntry{"Main Job", 0, "C:\\LW\\Main Job", std::nullopt},
@@ -88,14 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{{"remove", "#0"}, "removed #0 'A'", 1, B + C + D},
         EditCase{{"remove", "c"}, "removed #2 'C'", std::nullopt, A + B + D},
         EditCase{{"remove", "D"}, "removed #3 'D'", 2, A + B + C},
-        EditCase{{"rename", "b", "Bee"}, "renamed #1 'B' to #1 'Bee'", 2, A + EntryBytes("Bee", 0, "C:\\B") + C + D},
-        EditCase{{"rename", "#1", ""}, "renamed #1 'B' to #1 (no name)", 2,
-                 A + EntryBytes(nullptr, 0, "C:\\B") + C + D},
+        EditCase{{"rename", "b", "Bee"}, "renamed #1 'B' to #1 'Bee'", 2, A + EntryBlock("Bee", 0, "C:\\B") + C + D},
+        EditCase{
+            {"rename", "#1", ""}, "renamed #1 'B' to #1 (no name)", 2, A + EntryBlock(nullptr, 0, "C:\\B") + C + D},
         EditCase{{"mark", "a"}, "marked #0 'A' for the quick switch", 0, A + B + C + D},
         EditCase{{"unmark"}, "no entry is marked for the quick switch", std::nullopt, A + B + C + D},
-        EditCase{{"add", "E", "D:\\Jobs\\E"}, "added #4 'E'", 2, A + B + C + D + EntryBytes("E", 0, "D:\\Jobs\\E")},
-        EditCase{{"add-env", "F", "F_DIR"}, "added #4 'F'", 2, A + B + C + D + EntryBytes("F", 1, nullptr, "F_DIR")},
-        EditCase{{"add", "G", ""}, "added #4 'G'", 2, A + B + C + D + EntryBytes("G", 0, nullptr)}));
+        EditCase{{"add", "E", "D:\\Jobs\\E"}, "added #4 'E'", 2, A + B + C + D + EntryBlock("E", 0, "D:\\Jobs\\E")},
+        EditCase{{"add-env", "F", "F_DIR"}, "added #4 'F'", 2, A + B + C + D + EntryBlock("F", 1, nullptr, "F_DIR")},
+        EditCase{{"add", "G", ""}, "added #4 'G'", 2, A + B + C + D + EntryBlock("G", 0, nullptr)}));
 
 class EditingASharedCatalogue : public ::testing::Test {
 protected:
@@ -118,7 +119,7 @@ TEST_F(EditingASharedCatalogue, EditsGoToTheSharedFileAndLeaveTheRedirectionAsIt
     EXPECT_EQ(add.Status, 0) << add.Err;
     EXPECT_EQ(add.Out, files.SharedPath() + ": added #2 'C'\n");
     EXPECT_EQ(remove.Status, 0) << remove.Err;
-    EXPECT_EQ(files.Shared.Read("Team.cfg"), Catalogue(0, B + EntryBytes("C", 0, "C:\\C")));
+    EXPECT_EQ(files.Shared.Read("Team.cfg"), Catalogue(0, B + EntryBlock("C", 0, "C:\\C")));
     EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), files.Redirection());
     EXPECT_THAT(files.Settings.Entries(), ElementsAre("Dirvane.cfg"));
     EXPECT_THAT(files.Shared.Entries(), ElementsAre("Team.cfg"));
@@ -129,30 +130,32 @@ TEST_F(EditingASharedCatalogue, AddingCreatesAMissingSharedFile)
     ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", files.Redirection()));
     const DirvaneRun run = Run({"add", "First", "C:\\First"});
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(files.Shared.Read("Team.cfg"), Header + EntryBytes("First", 0, "C:\\First"));
+    EXPECT_EQ(files.Shared.Read("Team.cfg"), SettingsHeader + EntryBlock("First", 0, "C:\\First"));
     EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), files.Redirection());
 }
 
 // A local file may hold entries and a mark of its own before it redirects.
 TEST_F(EditingASharedCatalogue, EntriesOfTheRedirectingFileStayThereAndItsMarkIsOverriddenInTheSharedFile)
 {
-    const std::string local = Header + "RemotePath " + files.SharedPath() + "\r\nSkiptoEntry 0\r\n" +
-                              EntryBytes("Mine", 0, "C:\\Mine") + "UseRemotePath\r\n";
+    const std::string local = SettingsHeader + "RemotePath " + files.SharedPath() + "\r\nSkiptoEntry 0\r\n" +
+                              EntryBlock("Mine", 0, "C:\\Mine") + "UseRemotePath\r\n";
     ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", local));
-    ASSERT_TRUE(files.Shared.Write("Team.cfg", Header + A));
+    ASSERT_TRUE(files.Shared.Write("Team.cfg", SettingsHeader + A));
 
     const DirvaneRun refused = Run({"rename", "mine", "Ours"});
     EXPECT_EQ(refused.Status, 1);
     EXPECT_THAT(refused.ErrLines(), ElementsAre("dirvane: " + files.SharedPath() +
                                                 ": #0 'Mine' is kept in a settings file that redirects here, which "
                                                 "is not rewritten; nothing was changed"));
-    EXPECT_EQ(files.Shared.Read("Team.cfg"), Header + A);
+    EXPECT_EQ(files.Shared.Read("Team.cfg"), SettingsHeader + A);
 
     EXPECT_EQ(Run({"add", "New", "C:\\New"}).Status, 0);
     EXPECT_EQ(Run({"unmark"}).Status, 0);
-    EXPECT_EQ(files.Shared.Read("Team.cfg"), Header + "SkiptoEntry -1\r\n" + A + EntryBytes("New", 0, "C:\\New"));
+    EXPECT_EQ(files.Shared.Read("Team.cfg"),
+              SettingsHeader + "SkiptoEntry -1\r\n" + A + EntryBlock("New", 0, "C:\\New"));
     EXPECT_EQ(Run({"mark", "new"}).Status, 0);
-    EXPECT_EQ(files.Shared.Read("Team.cfg"), Header + "SkiptoEntry 2\r\n" + A + EntryBytes("New", 0, "C:\\New"));
+    EXPECT_EQ(files.Shared.Read("Team.cfg"),
+              SettingsHeader + "SkiptoEntry 2\r\n" + A + EntryBlock("New", 0, "C:\\New"));
     EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), local);
     const DirvaneRun list = Run({"list"});
     EXPECT_EQ(list.Out, "#  *  NAME  MODE  PATH/VARIABLE  RESOLVED  EXISTS\n"
@@ -229,17 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"wrong magic word", "KXV_OTHER 0\r\n" + A, "", false, "not a Dirvane settings file"},
         UnreadableCase{"version 1", "KXV_DVNCFG 1\r\n\r\n" + A, "", false,
                        "the settings file's version is not one Dirvane reads"},
-        UnreadableCase{"read error", Header + A + "CreateBase 99999999999\r\n", "", false,
+        UnreadableCase{"read error", SettingsHeader + A + "CreateBase 99999999999\r\n", "", false,
                        "the settings file cannot be read to its end"},
-        UnreadableCase{"shared file of another version", Header + ToShared, "KXV_DVNCFG 2\r\n" + A, true,
+        UnreadableCase{"shared file of another version", SettingsHeader + ToShared, "KXV_DVNCFG 2\r\n" + A, true,
                        "the settings file's version is not one Dirvane reads"},
-        UnreadableCase{"loop", Header + A + ToShared, Header + "RemotePath <local>\r\nUseRemotePath\r\n", false,
+        UnreadableCase{"loop", SettingsHeader + A + ToShared,
+                       SettingsHeader + "RemotePath <local>\r\nUseRemotePath\r\n", false,
                        "the settings files redirect to each other in a loop"}));
 
 TEST(EditingUnreadableFiles, AFileOpenElsewhereWithoutSharingIsRefusedToo)
 {
     const ToolFiles files;
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", Header + A));
+    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + A));
     HANDLE held = CreateFileW(Wide(files.LocalPath()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const DirvaneRun run = files.Run({"add", "X", "C:\\X"});
@@ -247,7 +251,7 @@ TEST(EditingUnreadableFiles, AFileOpenElsewhereWithoutSharingIsRefusedToo)
     EXPECT_EQ(run.Status, 1);
     EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: " + files.LocalPath() +
                                             ": the settings file cannot be opened; nothing was changed"));
-    EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), Header + A);
+    EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), SettingsHeader + A);
     EXPECT_THAT(files.Settings.Entries(), ElementsAre("Dirvane.cfg"));
 }
 

@@ -27,8 +27,8 @@ protected:
     ToolFiles files;
     std::string settingsDir = files.Settings.Inside("Łódź");
     std::string configPath = settingsDir + "\\Dirvane.cfg";
-    std::string jobs = files.MakeContentDir("Jöbs");
-    std::string japan = files.MakeContentDir("Jöbs\\日本");
+    std::string jobs = files.Content.MakeDir("Jöbs");
+    std::string japan = files.Content.MakeDir("Jöbs\\日本");
     const ScopedVariable variable{"DIRVANE_JÖBS", jobs.c_str()};
 
     void SetUp() override { ASSERT_TRUE(CreateDirectoryW(Wide(settingsDir).c_str(), nullptr)); }

@@ -3,10 +3,12 @@
 #include "tool_files.h"
 
 #include "support/scoped_variable.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <windows.h>
 
 namespace {
 
@@ -14,11 +16,10 @@ using ::testing::ElementsAre;
 
 // The bytes the module writes for a catalogue of every kind of entry, the
 // second one marked for the quick switch.
-const std::string ModuleBytes = Header + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n" +
-                                EntryBytes("Main Job", 0, "C:\\LW\\Main Job") +
-                                EntryBytes(nullptr, 1, nullptr, "LW_CONTENT") +
-                                EntryBytes("  Padded  ", 0, "D:\\Both", "BOTH_VAR") +
-                                EntryBytes("Odd mode", 2, nullptr);
+const std::string ModuleBytes =
+    SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n" +
+    EntryBlock("Main Job", 0, "C:\\LW\\Main Job") + EntryBlock(nullptr, 1, nullptr, "LW_CONTENT") +
+    EntryBlock("  Padded  ", 0, "D:\\Both", "BOTH_VAR") + EntryBlock("Odd mode", 2, nullptr);
 
 class ReadingTheModulesFile : public ::testing::Test {
 protected:
@@ -61,7 +62,7 @@ TEST(ListingAsJson, GivesTextsOfTheSystemCodePageInUtf8)
     if (GetACP() != 1252)
         GTEST_SKIP() << "the Western code page's characters need code page 1252, this system has " << GetACP();
     const ToolFiles files;
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", Header + EntryBytes("B\xfcro", 0, "C:\\Caf\xe9")));
+    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + EntryBlock("B\xfcro", 0, "C:\\Caf\xe9")));
     const DirvaneRun run = files.Run({"list", "--json"});
     EXPECT_EQ(run.Status, 0) << run.Err;
     const nlohmann::json list = nlohmann::json::parse(run.Out);
@@ -82,8 +83,8 @@ TEST_F(ReadingTheModulesFile, CheckNamesEachEntryThatCannotBeSwitchedTo)
 TEST(CheckingACatalogue, PassesWhenEveryEntryResolvesToAnExistingDirectory)
 {
     const ToolFiles files;
-    const std::string job = files.MakeContentDir("Job");
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", Header + EntryBytes("Job", 0, job.c_str())));
+    const std::string job = files.Content.MakeDir("Job");
+    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + EntryBlock("Job", 0, job.c_str())));
     const DirvaneRun run = files.Run({"check"});
     EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
     EXPECT_EQ(run.Out, "");
@@ -101,14 +102,13 @@ class Resolving : public ::testing::TestWithParam<ResolveCase> {};
 TEST_P(Resolving, PrintsTheDirectoryAloneOrSaysWhyNot)
 {
     const ToolFiles files;
-    const std::string job = files.MakeContentDir("Job");
+    const std::string job = files.Content.MakeDir("Job");
     const ScopedVariable set("DIRVANE_TOOL_SET", job.c_str());
     const ScopedVariable unset("DIRVANE_TOOL_UNSET", nullptr);
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", Header + EntryBytes("Job", 0, job.c_str()) +
-                                                        EntryBytes("Gone", 0, "C:\\Dirvane\\Gone") +
-                                                        EntryBytes("From Env", 1, nullptr, "DIRVANE_TOOL_SET") +
-                                                        EntryBytes("Unset", 1, nullptr, "DIRVANE_TOOL_UNSET") +
-                                                        EntryBytes("job", 0, "C:\\Second")));
+    ASSERT_TRUE(files.Settings.Write(
+        "Dirvane.cfg", SettingsHeader + EntryBlock("Job", 0, job.c_str()) + EntryBlock("Gone", 0, "C:\\Dirvane\\Gone") +
+                           EntryBlock("From Env", 1, nullptr, "DIRVANE_TOOL_SET") +
+                           EntryBlock("Unset", 1, nullptr, "DIRVANE_TOOL_UNSET") + EntryBlock("job", 0, "C:\\Second")));
     const ResolveCase &c = GetParam();
     const DirvaneRun run = files.Run({"resolve", c.Entry});
     EXPECT_EQ(run.Status, c.Status) << c.Entry;
@@ -135,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SharedCatalogue, IsTheLocalEntriesThenTheSharedFilesWithTheLastMarkRead)
 {
     const ToolFiles files;
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", Header + "SkiptoEntry 0\r\nRemotePath " + files.SharedPath() +
-                                                        "\r\n" + EntryBytes("Mine", 0, "C:\\Mine") +
-                                                        "UseRemotePath\r\n"));
-    ASSERT_TRUE(files.Shared.Write("Team.cfg", Header + "SkiptoEntry 2\r\n" + EntryBytes("Team A", 0, "C:\\A") +
-                                                   EntryBytes("Team B", 0, "C:\\B")));
+    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + "SkiptoEntry 0\r\nRemotePath " +
+                                                        files.SharedPath() + "\r\n" +
+                                                        EntryBlock("Mine", 0, "C:\\Mine") + "UseRemotePath\r\n"));
+    ASSERT_TRUE(files.Shared.Write("Team.cfg", SettingsHeader + "SkiptoEntry 2\r\n" + EntryBlock("Team A", 0, "C:\\A") +
+                                                   EntryBlock("Team B", 0, "C:\\B")));
     const DirvaneRun run = RunDirvane({"--settings-dir", files.Settings.Path(), "list"});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "#  *  NAME    MODE  PATH/VARIABLE  RESOLVED  EXISTS\n"
@@ -155,8 +155,8 @@ TEST(SharedCatalogue, IsTheLocalEntriesThenTheSharedFilesWithTheLastMarkRead)
 TEST(SharedCatalogue, ARedirectionWithoutAPathLeadsToTheDefaultSharedFile)
 {
     const ToolFiles files;
-    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", Header + "UseRemotePath\r\n"));
-    ASSERT_TRUE(files.Shared.Write("Dirvane-Shared.cfg", Header + EntryBytes("Default", 0, "C:\\Default")));
+    ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + "UseRemotePath\r\n"));
+    ASSERT_TRUE(files.Shared.Write("Dirvane-Shared.cfg", SettingsHeader + EntryBlock("Default", 0, "C:\\Default")));
     const DirvaneRun run = RunDirvane({"--config", files.LocalPath(), "resolve", "#0"}, files.Shared.Path());
     EXPECT_EQ(run.Status, 1);
     EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: Dirvane-Shared.cfg: #0 'Default' resolves to C:\\Default, "
@@ -186,14 +186,14 @@ TEST_P(UnreadableFiles, AreReportedByNameForEveryReadingCommand)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Problems, UnreadableFiles,
-    ::testing::Values(UnreadableCase{"missing", "", "no such settings file"},
-                      UnreadableCase{"wrong magic word", "KXV_OTHER 0\r\n", "not a Dirvane settings file"},
-                      UnreadableCase{"version 3", "KXV_DVNCFG 3\r\n",
-                                     "the settings file's version is not one Dirvane reads"},
-                      UnreadableCase{"read error", Header + "SkiptoEntry x\r\n",
-                                     "the settings file cannot be read to its end"}));
+INSTANTIATE_TEST_SUITE_P(Problems, UnreadableFiles,
+                         ::testing::Values(UnreadableCase{"missing", "", "no such settings file"},
+                                           UnreadableCase{"wrong magic word", "KXV_OTHER 0\r\n",
+                                                          "not a Dirvane settings file"},
+                                           UnreadableCase{"version 3", "KXV_DVNCFG 3\r\n",
+                                                          "the settings file's version is not one Dirvane reads"},
+                                           UnreadableCase{"read error", SettingsHeader + "SkiptoEntry x\r\n",
+                                                          "the settings file cannot be read to its end"}));
 
 // The shared file's problems need its path inside the local file.
 TEST(UnreadableSharedFiles, AreReportedByTheSharedFilesName)
@@ -204,7 +204,8 @@ TEST(UnreadableSharedFiles, AreReportedByTheSharedFilesName)
     EXPECT_EQ(missing.Status, 1);
     EXPECT_THAT(missing.ErrLines(), ElementsAre("dirvane: " + files.SharedPath() + ": no such settings file"));
 
-    ASSERT_TRUE(files.Shared.Write("Team.cfg", Header + "RemotePath " + files.LocalPath() + "\r\nUseRemotePath\r\n"));
+    ASSERT_TRUE(
+        files.Shared.Write("Team.cfg", SettingsHeader + "RemotePath " + files.LocalPath() + "\r\nUseRemotePath\r\n"));
     const DirvaneRun loop = files.Run({"list"});
     EXPECT_EQ(loop.Status, 1);
     EXPECT_THAT(loop.ErrLines(), ElementsAre("dirvane: " + files.LocalPath() +

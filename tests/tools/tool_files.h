@@ -5,28 +5,12 @@
 #include "dirvane_run.h"
 
 #include "support/scratch_dir.h"
-#include "support/wide_text.h"
-
-#include <windows.h>
+#include "support/settings_bytes.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
-
-// One entry block as the module writes it; null texts are absent.
-inline std::string EntryBytes(const char *name, int mode, const char *path, const char *variable = nullptr)
-{
-    std::string bytes = "Entry {\r\n  Name " + std::string(name ? name : "") + "\r\n  Mode " + std::to_string(mode) +
-                        "\r\n";
-    if (path)
-        bytes += "  Path " + std::string(path) + "\r\n";
-    if (variable)
-        bytes += "  EnvVar " + std::string(variable) + "\r\n";
-    return bytes + "}\r\n";
-}
 
 class ToolFiles {
 public:
@@ -38,15 +22,7 @@ public:
     std::string SharedPath() const { return Shared.Inside("Team.cfg"); }
 
     // The local file as a redirection to the shared file.
-    std::string Redirection() const { return Header + "RemotePath " + SharedPath() + "\r\nUseRemotePath\r\n"; }
-
-    // A content directory made under the content folder; its path.
-    std::string MakeContentDir(std::string_view name) const
-    {
-        const std::string path = Content.Inside(name);
-        CreateDirectoryW(Wide(path).c_str(), nullptr);
-        return path;
-    }
+    std::string Redirection() const { return SettingsHeader + "RemotePath " + SharedPath() + "\r\nUseRemotePath\r\n"; }
 
     // dirvane with "--config" and the local file before the arguments.
     DirvaneRun Run(std::initializer_list<std::string> arguments) const

@@ -3,6 +3,7 @@
 #include "tool_files.h"
 
 #include "core/catalogue/settings_catalogue.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ std::string WithPaths(std::string text, const ToolFiles &files)
 TEST_P(WrongUses, GiveOneLineAndStatusTwo)
 {
     const ToolFiles files;
-    const std::string bytes = Header + EntryBytes("Job", 0, "C:\\Job");
+    const std::string bytes = SettingsHeader + EntryBlock("Job", 0, "C:\\Job");
     ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", bytes));
     std::vector<std::string> arguments;
     for (const std::string &argument : GetParam().Arguments)

@@ -1,14 +1,9 @@
 #include "core/text/ptr_array.h"
 
+#include "core/text/ptr_slots.h"
+
 #include <algorithm>
 #include <cstdlib>
-
-void **DefaultAllocatePtrSlots(std::size_t count)
-{
-    return static_cast<void **>(std::calloc(count == 0 ? 1 : count, sizeof(void *)));
-}
-
-PtrSlotAllocator AllocatePtrSlots = DefaultAllocatePtrSlots;
 
 PtrArray::PtrArray()
 {
@@ -42,14 +37,14 @@ void PtrArray::RemoveAt(std::uint32_t index)
 bool PtrArray::Reset(std::uint32_t capacity)
 {
     Release();
-    Slots = AllocatePtrSlots(capacity);
+    Slots = NewPtrSlots(capacity);
     Capacity = Slots ? capacity : 0;
     return Slots != nullptr;
 }
 
 std::int64_t PtrArray::Resize(std::uint32_t capacity)
 {
-    void **slots = AllocatePtrSlots(capacity);
+    void **slots = NewPtrSlots(capacity);
     if (!slots)
         return -1;
     std::copy(Slots, Slots + std::min(capacity, Count), slots);

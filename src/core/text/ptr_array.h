@@ -6,12 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// Allocates `count` zeroed slots, or gives null.  A variable so that tests
-// can make allocation fail.
-using PtrSlotAllocator = void **(*)(std::size_t count);
-extern PtrSlotAllocator AllocatePtrSlots;
-void **DefaultAllocatePtrSlots(std::size_t count);
-
 struct PtrArray {
     static constexpr std::int32_t DefaultGrowthStep = 10;
     static constexpr std::int32_t DefaultShrinkStep = 20;

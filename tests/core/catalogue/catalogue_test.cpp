@@ -1,5 +1,7 @@
 #include "core/catalogue/catalogue.h"
 
+#include "support/failing_ptr_slots.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,11 +68,11 @@ TEST_F(Catalogue, EmptyingLeavesNoEntry)
 TEST(CatalogueAppend, AFailedAppendReportsIt)
 {
     PtrArray entries;
-    PtrSlotAllocator saved = AllocatePtrSlots;
-    AllocatePtrSlots = [](std::size_t) -> void ** { return nullptr; };
-    entries.Reset(0);
-    EXPECT_FALSE(AppendEntry(entries, std::make_unique<ContentDirEntry>()));
-    AllocatePtrSlots = saved;
+    {
+        const FailingPtrSlots failing;
+        entries.Reset(0);
+        EXPECT_FALSE(AppendEntry(entries, std::make_unique<ContentDirEntry>()));
+    }
     EXPECT_EQ(entries.Count, 0u);
 }
 

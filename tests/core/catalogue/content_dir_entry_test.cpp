@@ -34,7 +34,10 @@ TEST(ResolveEntryPath, GivesThePathOrTheVariablesValueOrNone)
         {SpecificDir, "C:\\LW\\Content", "DIRVANE_RESOLVE", "C:\\LW\\Content"},
         {SpecificDir, nullptr, "DIRVANE_RESOLVE", std::nullopt},
         {EnvVariable, "C:\\LW\\Content", "DIRVANE_RESOLVE", "D:\\Shared\\Content"},
+#ifdef _WIN32
+        // Windows finds a variable whatever the case of its name.
         {EnvVariable, "C:\\LW\\Content", "dirvane_resolve", "D:\\Shared\\Content"},
+#endif
         {EnvVariable, "C:\\LW\\Content", "DIRVANE_UNSET", std::nullopt},
         {EnvVariable, "C:\\LW\\Content", nullptr, std::nullopt},
         {2, "C:\\LW\\Content", "DIRVANE_RESOLVE", "D:\\Shared\\Content"},

@@ -20,7 +20,12 @@ TEST(EnvironmentValues, AgreeWithTheSystemsLookUpForEveryNameItHolds)
     ScopedVariable withEquals("DIRVANE_VALUES_EQ", "a=b");
     const EnvironmentValues environment = EnvironmentValues::Current();
     const std::string block = EnvironmentBlock();
+    // Windows finds a variable whatever the case of its name, POSIX systems by its exact name.
+#ifdef _WIN32
     std::vector<std::string> names = {"dirvane_values", "Dirvane_Values_Empty", "DIRVANE_NOT_SET", ""};
+#else
+    std::vector<std::string> names = {"DIRVANE_VALUES", "DIRVANE_VALUES_EMPTY", "DIRVANE_NOT_SET", ""};
+#endif
     for (const char *entry = block.c_str(); *entry; entry += std::string_view(entry).size() + 1) {
         const std::string_view text(entry);
         names.emplace_back(text.substr(0, text.find('=', 1)));

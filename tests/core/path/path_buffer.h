@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 using PathBuffer = std::array<char, PathBufferSize>;
@@ -15,4 +16,17 @@ inline PathBuffer BufferHolding(std::string_view text)
     PathBuffer buffer{};
     std::copy_n(text.data(), std::min(text.size(), buffer.size() - 1), buffer.data());
     return buffer;
+}
+
+// Runs MakeDirs on the path in a 512-byte buffer; the buffer's text afterwards.
+struct MakeDirsResult {
+    bool made;
+    std::string text;
+};
+
+inline MakeDirsResult RunMakeDirs(const std::string &path)
+{
+    PathBuffer buffer = BufferHolding(path);
+    const bool made = MakeDirs(buffer);
+    return {made, buffer.data()};
 }

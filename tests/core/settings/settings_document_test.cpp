@@ -1,5 +1,6 @@
 // The settings file's bytes and the document they hold, both ways.
 #include "core/settings/settings_document.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,9 +44,8 @@ TEST(SettingsDocumentWriter, WritesARedirectionAsFourLines)
     SettingsDocument document;
     document.RemotePath = "\\\\server\\share\\Dirvane-Shared.cfg";
     document.UseRemotePath = true;
-    EXPECT_EQ(WriteSettingsDocument(document), "KXV_DVNCFG 0\r\n\r\n"
-                                               "RemotePath \\\\server\\share\\Dirvane-Shared.cfg\r\n"
-                                               "UseRemotePath\r\n");
+    EXPECT_EQ(WriteSettingsDocument(document), SettingsHeader + "RemotePath \\\\server\\share\\Dirvane-Shared.cfg\r\n"
+                                                                "UseRemotePath\r\n");
 }
 
 TEST(SettingsDocumentReader, ReadsBackWhatWasWritten)
@@ -115,7 +115,6 @@ TEST_P(SettingsReaderCases, SkimmingKeepsOnlyTheEntryAtTheIndex)
     }
 }
 
-const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
 const std::string LongWord(600, 'w');
 
 SettingsDocument Quick(std::int32_t index)
@@ -140,52 +139,72 @@ SettingsDocument Redirect(std::optional<std::string> path)
     return document;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsReaderCases,
-    ::testing::Values(
-        ReaderCase{"empty file", "", Failed(SettingsReadFailure::NotASettingsFile)},
-        ReaderCase{"wrong magic word", "DIRVANE 0\r\n", Failed(SettingsReadFailure::NotASettingsFile)},
-        ReaderCase{"version 1", "KXV_DVNCFG 1\r\n\r\nEntry {\r\n}\r\n",
-                   Failed(SettingsReadFailure::UnsupportedVersion)},
-        ReaderCase{"no version", "KXV_DVNCFG", Failed(SettingsReadFailure::UnsupportedVersion)},
-        ReaderCase{"version written 0x0", "KXV_DVNCFG 0x0\r\n", {}},
-        ReaderCase{"read error after two entries",
-                   Header + "Entry {\r\n  Name A\r\n}\r\nEntry {\r\n  Name B\r\n}\r\nEntry {\r\n  Mode x\r\n}\r\n",
-                   Failed(SettingsReadFailure::ReadError,
-                          WithEntries({Entry("A", 0, std::nullopt), Entry("B", 0, std::nullopt)}))},
-        ReaderCase{"unknown words pass one at a time", Header + "Entry {\r\n  Foo Name x\r\n}\r\n",
-                   WithEntries({Entry("x", 0, std::nullopt)})},
-        ReaderCase{"unknown word in the middle of a line", Header + "Foo SkiptoEntry 3 bar\r\n", Quick(3)},
-        ReaderCase{"file ends inside an entry", Header + "Entry {\r\n  Name Cut\r\n  Path C:\\Cut",
-                   WithEntries({Entry("Cut", 0, "C:\\Cut")})},
-        ReaderCase{"a later line of a key wins", Header + "Entry {\r\n  Path C:\\A\r\n  Path C:\\B\r\n}\r\n",
-                   WithEntries({Entry(std::nullopt, 0, "C:\\B")})},
-        ReaderCase{"skipto beyond the catalogue", Header + "SkiptoEntry 7\r\nEntry {\r\n}\r\n",
-                   [] {
-                       SettingsDocument d = Quick(7);
-                       d.Entries = {Entry(std::nullopt, 0, std::nullopt)};
-                       return d;
-                   }()},
-        ReaderCase{"octal base", Header + "CreateBase 010\r\n", Base(8)},
-        ReaderCase{"hexadecimal base", Header + "CreateBase 0x10\r\n", Base(16)},
-        ReaderCase{"negative quick index", Header + "SkiptoEntry -1\r\n", Quick(-1)},
-        ReaderCase{"integer on the next line", Header + "SkiptoEntry\r\n4\r\n", Quick(4)},
-        ReaderCase{"integer missing at the end", Header + "SkiptoEntry", {}},
-        ReaderCase{"integer too large", Header + "SkiptoEntry 2147483648\r\n",
-                   Failed(SettingsReadFailure::ReadError)},
-        ReaderCase{"trimmed rest-of-line values",
-                   Header + "CreateTemplate \t Job.txt \t\r\nRemotePath  S.cfg \r\n",
-                   [] {
-                       SettingsDocument d;
-                       d.CreateTemplate = "Job.txt";
-                       d.RemotePath = "S.cfg";
-                       return d;
-                   }()},
-        ReaderCase{"redirection stops the file", Header + "RemotePath S.cfg\r\nUseRemotePath\r\nSkiptoEntry 2\r\n",
-                   Redirect("S.cfg")},
-        ReaderCase{"redirection without a path", Header + "UseRemotePath\r\n", Redirect(std::nullopt)},
-        ReaderCase{"a word of 600 characters is no key", Header + LongWord + "\r\nSkiptoEntry 5\r\n", Quick(5)},
-        ReaderCase{"a 600-character word that ends like a key", Header + LongWord + "Entry\r\n", {}}));
+INSTANTIATE_TEST_SUITE_P(Files, SettingsReaderCases,
+                         ::testing::Values(ReaderCase{"empty file", "", Failed(SettingsReadFailure::NotASettingsFile)},
+                                           ReaderCase{"wrong magic word", "DIRVANE 0\r\n",
+                                                      Failed(SettingsReadFailure::NotASettingsFile)},
+                                           ReaderCase{"version 1", "KXV_DVNCFG 1\r\n\r\nEntry {\r\n}\r\n",
+                                                      Failed(SettingsReadFailure::UnsupportedVersion)},
+                                           ReaderCase{"no version", "KXV_DVNCFG",
+                                                      Failed(SettingsReadFailure::UnsupportedVersion)},
+                                           ReaderCase{"version written 0x0", "KXV_DVNCFG 0x0\r\n", {}},
+                                           ReaderCase{"read error after two entries",
+                                                      SettingsHeader + "Entry {\r\n  Name A\r\n}\r\nEntry {\r\n  Name "
+                                                                       "B\r\n}\r\nEntry {\r\n  Mode x\r\n}\r\n",
+                                                      Failed(SettingsReadFailure::ReadError,
+                                                             WithEntries({Entry("A", 0, std::nullopt),
+                                                                          Entry("B", 0, std::nullopt)}))},
+                                           ReaderCase{"unknown words pass one at a time",
+                                                      SettingsHeader + "Entry {\r\n  Foo Name x\r\n}\r\n",
+                                                      WithEntries({Entry("x", 0, std::nullopt)})},
+                                           ReaderCase{"unknown word in the middle of a line",
+                                                      SettingsHeader + "Foo SkiptoEntry 3 bar\r\n", Quick(3)},
+                                           ReaderCase{"file ends inside an entry",
+                                                      SettingsHeader + "Entry {\r\n  Name Cut\r\n  Path C:\\Cut",
+                                                      WithEntries({Entry("Cut", 0, "C:\\Cut")})},
+                                           ReaderCase{"a later line of a key wins",
+                                                      SettingsHeader +
+                                                          "Entry {\r\n  Path C:\\A\r\n  Path C:\\B\r\n}\r\n",
+                                                      WithEntries({Entry(std::nullopt, 0, "C:\\B")})},
+                                           ReaderCase{
+                                               "skipto beyond the catalogue", SettingsHeader + "SkiptoEntry 7\r\nEntry {\r\n}\r\n",
+                                               [] {
+                                                   SettingsDocument d = Quick(7);
+                                                   d.Entries = {Entry(std::nullopt, 0, std::nullopt)};
+                                                   return d;
+                                               }()},
+                                           ReaderCase{"octal base", SettingsHeader + "CreateBase 010\r\n", Base(8)},
+                                           ReaderCase{"hexadecimal base", SettingsHeader + "CreateBase 0x10\r\n",
+                                                      Base(16)},
+                                           ReaderCase{"negative quick index", SettingsHeader + "SkiptoEntry -1\r\n",
+                                                      Quick(-1)},
+                                           ReaderCase{
+                                               "integer on the next line", SettingsHeader + "SkiptoEntry\r\n4\r\n",
+                                               Quick(4)},
+                                           ReaderCase{"integer missing at the end", SettingsHeader + "SkiptoEntry", {}},
+                                           ReaderCase{"integer too large",
+                                                      SettingsHeader + "SkiptoEntry 2147483648\r\n",
+                                                      Failed(SettingsReadFailure::ReadError)},
+                                           ReaderCase{"trimmed rest-of-line values",
+                                                      SettingsHeader +
+                                                          "CreateTemplate \t Job.txt \t\r\nRemotePath  S.cfg \r\n",
+                                                      [] {
+                                                          SettingsDocument d;
+                                                          d.CreateTemplate = "Job.txt";
+                                                          d.RemotePath = "S.cfg";
+                                                          return d;
+                                                      }()},
+                                           ReaderCase{"redirection stops the file",
+                                                      SettingsHeader +
+                                                          "RemotePath S.cfg\r\nUseRemotePath\r\nSkiptoEntry 2\r\n",
+                                                      Redirect("S.cfg")},
+                                           ReaderCase{"redirection without a path",
+                                                      SettingsHeader + "UseRemotePath\r\n", Redirect(std::nullopt)},
+                                           ReaderCase{"a word of 600 characters is no key",
+                                                      SettingsHeader + LongWord + "\r\nSkiptoEntry 5\r\n", Quick(5)},
+                                           ReaderCase{"a 600-character word that ends like a key",
+                                                      SettingsHeader + LongWord + "Entry\r\n",
+                                                      {}}));
 
 TEST(SettingsDocumentReader, ALongLineIsReadOnAsWordsAfterItsFirst511Characters)
 {
@@ -193,7 +212,7 @@ TEST(SettingsDocumentReader, ALongLineIsReadOnAsWordsAfterItsFirst511Characters)
     // blank; the rest of the line is read as words.
     const std::string name(600, 'n');
     const SettingsDocument document =
-        ReadSettingsDocument(Header + "Entry {\r\n  Name " + name + " }\r\n  Mode 1\r\n}\r\n");
+        ReadSettingsDocument(SettingsHeader + "Entry {\r\n  Name " + name + " }\r\n  Mode 1\r\n}\r\n");
     ASSERT_EQ(document.Entries.size(), 1u);
     EXPECT_EQ(document.Entries[0].Name, std::string(510, 'n'));
     EXPECT_EQ(document.Entries[0].Mode, 0) << "the } at the end of the long line closed the block";

@@ -6,6 +6,7 @@
 #include "os/os_services.h"
 #include "support/failing_replacements.h"
 #include "support/scratch_dir.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
-
-std::string EntryBlock(const std::string &name)
-{
-    return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path C:\\" + name + "\r\n}\r\n";
-}
-
 TEST(SavingSettingsFiles, ABackupThatCannotBeWrittenLeavesTheFileAsItWas)
 {
     const ScratchDir dir;
@@ -30,7 +24,7 @@ TEST(SavingSettingsFiles, ABackupThatCannotBeWrittenLeavesTheFileAsItWas)
     FilesAsRead filesAsRead;
     ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead);
     const FailingReplacements failing(ReplaceFault::CreateTemporary);
-    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), Header, filesAsRead);
+    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), SettingsHeader, filesAsRead);
     EXPECT_FALSE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), "not settings");
@@ -41,12 +35,12 @@ TEST(SavingSettingsFiles, KeepsNoBackupOfBytesAlreadyOnDiskOrWrittenByThisRun)
 {
     const ScratchDir dir;
     const std::string path = dir.Inside("Dirvane.cfg");
-    ASSERT_TRUE(dir.Write("Dirvane.cfg", Header));
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", SettingsHeader));
     FilesAsRead filesAsRead;
     // Never read, but it holds the very bytes: nothing to keep.
-    EXPECT_EQ(SaveSettingsFile(path, Header, filesAsRead).BackupPath, std::nullopt);
+    EXPECT_EQ(SaveSettingsFile(path, SettingsHeader, filesAsRead).BackupPath, std::nullopt);
     // What this run wrote is what it last read: a second save keeps nothing.
-    const std::string second = Header + EntryBlock("A");
+    const std::string second = SettingsHeader + EntryBlock("A", 0, "C:\\A");
     const SettingsSave save = SaveSettingsFile(path, second, filesAsRead);
     EXPECT_TRUE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
@@ -64,7 +58,7 @@ TEST(CodePageSettingsFiles, AreReadAsTheirTextAndRewrittenOnlyWhenChanged)
         GTEST_SKIP() << "the system's code page has no single-byte o and u with umlaut";
     const ScratchDir dir;
     const std::string path = dir.Inside("Dirvane.cfg");
-    const std::string stored = Header + EntryBlock(*name);
+    const std::string stored = SettingsHeader + EntryBlock(name->c_str(), 0, ("C:\\" + *name).c_str());
     ASSERT_TRUE(dir.Write("Dirvane.cfg", stored));
 
     FilesAsRead filesAsRead;
@@ -79,7 +73,7 @@ TEST(CodePageSettingsFiles, AreReadAsTheirTextAndRewrittenOnlyWhenChanged)
     EXPECT_TRUE(SaveSettingsFile(path, unchanged, filesAsRead).Saved);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), stored);
 
-    const std::string changed = unchanged + EntryBlock("New");
+    const std::string changed = unchanged + EntryBlock("New", 0, "C:\\New");
     const SettingsSave save = SaveSettingsFile(path, changed, filesAsRead);
     EXPECT_TRUE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
@@ -127,17 +121,24 @@ const std::string ToShared = "RemotePath <shared>\r\nUseRemotePath\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Files, ChainMarks,
     ::testing::Values(
-        MarkCase{"mark in the local file", Header + "SkiptoEntry 1\r\n" + EntryBlock("A") + EntryBlock("B"), "", 2, "B"},
-        MarkCase{"mark past the last entry", Header + "SkiptoEntry 2\r\n" + EntryBlock("A") + EntryBlock("B"), "", 2,
-                 std::nullopt},
-        MarkCase{"no mark", Header + EntryBlock("A"), "", 1, std::nullopt},
+        MarkCase{"mark in the local file",
+                 SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B"), "",
+                 2, "B"},
+        MarkCase{"mark past the last entry",
+                 SettingsHeader + "SkiptoEntry 2\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B"), "",
+                 2, std::nullopt},
+        MarkCase{"no mark", SettingsHeader + EntryBlock("A", 0, "C:\\A"), "", 1, std::nullopt},
         MarkCase{"local mark counting into the shared file",
-                 Header + "SkiptoEntry 3\r\n" + EntryBlock("A") + EntryBlock("B") + ToShared,
-                 Header + EntryBlock("C") + EntryBlock("D"), 4, "D"},
-        MarkCase{"the shared file's mark wins", Header + "SkiptoEntry 3\r\n" + EntryBlock("A") + ToShared,
-                 Header + "SkiptoEntry 0\r\n" + EntryBlock("C"), 2, "A"},
+                 SettingsHeader + "SkiptoEntry 3\r\n" + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B") +
+                     ToShared,
+                 SettingsHeader + EntryBlock("C", 0, "C:\\C") + EntryBlock("D", 0, "C:\\D"), 4, "D"},
+        MarkCase{"the shared file's mark wins",
+                 SettingsHeader + "SkiptoEntry 3\r\n" + EntryBlock("A", 0, "C:\\A") + ToShared,
+                 SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("C", 0, "C:\\C"), 2, "A"},
         MarkCase{"a shared file cut by a read error keeps what came before",
-                 Header + "SkiptoEntry 1\r\n" + EntryBlock("A") + ToShared,
-                 Header + EntryBlock("C") + "Entry {\r\n  Mode x\r\n}\r\n" + EntryBlock("D"), 2, "C"}));
+                 SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("A", 0, "C:\\A") + ToShared,
+                 SettingsHeader + EntryBlock("C", 0, "C:\\C") + "Entry {\r\n  Mode x\r\n}\r\n" +
+                     EntryBlock("D", 0, "C:\\D"),
+                 2, "C"}));
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/text/ptr_array.h"
 
+#include "support/failing_ptr_slots.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,13 +18,6 @@ void AppendItems(PtrArray &array, std::uint32_t count)
     for (std::uint32_t i = 0; i < count; ++i)
         ASSERT_TRUE(array.Append(Item(array.Count)));
 }
-
-// Makes every slot allocation fail while it lives.
-struct FailingAllocation {
-    PtrSlotAllocator saved = AllocatePtrSlots;
-    FailingAllocation() { AllocatePtrSlots = [](std::size_t) -> void ** { return nullptr; }; }
-    ~FailingAllocation() { AllocatePtrSlots = saved; }
-};
 
 TEST(PtrArray, StartsEmptyWithTenSlotsAndItsSteps)
 {
@@ -84,7 +79,7 @@ TEST(PtrArray, FailedGrowthKeepsTheArrayAndRefusesThePointer)
     PtrArray array;
     AppendItems(array, 10);
     {
-        FailingAllocation failing;
+        const FailingPtrSlots failing;
         EXPECT_FALSE(array.Append(Item(99)));
         EXPECT_EQ(array.Resize(30), -1);
     }
@@ -98,7 +93,7 @@ TEST(PtrArray, FailedResetLeavesNoSlotsAndTheNextAppendGrows)
     PtrArray array;
     AppendItems(array, 3);
     {
-        FailingAllocation failing;
+        const FailingPtrSlots failing;
         EXPECT_FALSE(array.Reset(10));
         EXPECT_EQ(array.Capacity, 0u);
         EXPECT_EQ(array.Count, 0u);
@@ -113,7 +108,7 @@ TEST(PtrArray, FailedShrinkLeavesTheArrayAsItIs)
 {
     PtrArray array;
     AppendItems(array, 40);
-    FailingAllocation failing;
+    const FailingPtrSlots failing;
     while (array.Count > 19)
         array.RemoveAt(array.Count - 1);
     EXPECT_EQ(array.Capacity, 40u);

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CreationTest, ARootWhoseDirectoriesAllExistMakesNothingAndSucceeds)
 {
     for (const std::string &directory : ProjWithDefaults)
-        dirs.MakeContentDir(directory);
+        dirs.Content.MakeDir(directory);
     FillIn("Proj", BaseDefault, true);
     CreateDirs();
     EXPECT_EQ(dirs.Content.Entries(), ProjWithDefaults);

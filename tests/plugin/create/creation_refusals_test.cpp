@@ -40,7 +40,7 @@ TEST_P(RefusedCreation, ShowsTheReasonInRedAndAddsNoEntry)
 {
     const RefusalCase &c = GetParam();
     for (const std::string &directory : c.contentDirs)
-        dirs.MakeContentDir(directory);
+        dirs.Content.MakeDir(directory);
     for (const std::string &file : c.contentFiles) {
         ASSERT_TRUE(dirs.Content.MakeFile(file));
     }

@@ -3,7 +3,6 @@
 // and reports a save that fails.
 #include "plugin/create/creation_fixture.h"
 
-#include "core/template/dir_template.h"
 #include "os/os_services.h"
 #include "support/failing_replacements.h"
 
@@ -17,10 +16,35 @@ namespace {
 
 using namespace creation;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 const char *const Instruction = "Click \"Create Dirs\" to build the content directory structure.";
+
+// The example template as the user guide shows it, every line ended by CR LF:
+// the header line, the comments, then the standard directories.
+const std::string ExampleTemplate =
+    "DirvaneTemplate 1\r\n"
+    "; This is a comment.  Any line that starts with a semi-colon is a comment.\r\n"
+    ";  The first line of a Dirvane Template must be exactly as above,\r\n"
+    ";  containing first the word DirvaneTemplate, and then the number\r\n"
+    ";  1 (one).  The number is the version of the template, which may change\r\n"
+    ";  as more features are added in the future.\r\n"
+    ";\r\n"
+    "; Insert the names of the directories you want to create after these\r\n"
+    ";  comments.  The paths should be relative to the content directory, so no\r\n"
+    ";  drive letters.  Sub-directories can also be specified, such as\r\n"
+    ";  Scenes/Test.  All blank and commented lines will be skipped. All leading\r\n"
+    ";  and trailing white space will be removed before creating any directories.\r\n"
+    ";  Each directory must otherwise be on it's own line.\r\n"
+    "\r\n"
+    "; Default Directories\r\n"
+    "Scenes\r\n"
+    "Objects\r\n"
+    "Images\r\n"
+    "Motions\r\n"
+    "Envelopes\r\n"
+    "Surfaces\r\n"
+    "Previews\r\n";
 
 TEST_F(CreationTest, ATemplateMakesItsDirectoriesInItsOrder)
 {
@@ -48,17 +72,7 @@ TEST_F(CreationTest, SaveExampleWritesTheExampleThatThenWorksAsATemplate)
     ASSERT_TRUE(session.Host().type("Save Example", files.Inside("Example.txt")));
     const std::optional<std::string> saved = files.Read("Example.txt");
     ASSERT_TRUE(saved);
-    EXPECT_EQ(*saved, ExampleTemplateBytes());
-    // Twenty-two lines, each ended by CR LF; the standard directories close it.
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = saved->find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(saved->substr(start, end - start));
-    ASSERT_EQ(lines.size(), 22u);
-    EXPECT_TRUE(saved->ends_with("Previews\r\n"));
-    EXPECT_EQ(lines.front(), "DirvaneTemplate 1");
-    EXPECT_EQ(lines[13], "");
-    EXPECT_EQ(lines[14], "; Default Directories");
-    EXPECT_THAT(std::vector<std::string>(lines.begin() + 15, lines.end()), ElementsAreArray(DefaultContentDirs));
+    EXPECT_EQ(*saved, ExampleTemplate);
     // A save that works says nothing.
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(Status().text, Instruction);

@@ -3,6 +3,7 @@
 // carry, the rest named as <U+XXXX>, and nothing it shows comes back changed.
 #include "support/dirvane_session.h"
 #include "support/layout_dirs.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,9 +17,8 @@ using ::testing::IsEmpty;
 using namespace main_panel;
 
 const std::string Japan = "\xE6\x97\xA5\xE6\x9C\xAC";        // two CJK characters
-const std::string Jobs = "J\xC3\xB6" "bs";                   // o with umlaut
-const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
-
+const std::string Jobs = "J\xC3\xB6"
+                         "bs"; // o with umlaut
 std::string StatusText(DirvaneSession &session)
 {
     const layoutsim::ControlView status = session.Control(StatusLine);
@@ -35,7 +35,7 @@ layoutsim::HostOptions InEra(layoutsim::HostOptions options, layoutsim::Era era)
 TEST(HostTexts, ALayoutOf2025ShowsAndTestsUnicodePathsExactly)
 {
     const LayoutDirs dirs;
-    const std::string path = dirs.MakeContentDir(Jobs + " " + Japan);
+    const std::string path = dirs.Content.MakeDir(Jobs + " " + Japan);
     DirvaneSession session(InEra(dirs.Options(), layoutsim::Era::Layout2025));
     session.Start();
     session.AddEntries({{(Japan + " Anime").c_str(), 0, path.c_str()}});
@@ -55,9 +55,9 @@ TEST(HostTexts, ALayoutOf2025ShowsAndTestsUnicodePathsExactly)
 TEST(HostTexts, ALayoutOf96NamesWhatItsCodePageLacksAndKeepsTheText)
 {
     const LayoutDirs dirs;
-    const std::string path = dirs.MakeContentDir(Jobs + " " + Japan);
+    const std::string path = dirs.Content.MakeDir(Jobs + " " + Japan);
     const std::string shown = dirs.Content.Inside(Jobs + " <U+65E5><U+672C>");
-    const std::string stored = Header + "CreateBase 0\r\nCreateTemplate *.txt\r\nEntry {\r\n  Name " + Japan +
+    const std::string stored = SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\nEntry {\r\n  Name " + Japan +
                                "\r\n  Mode 0\r\n  Path " + path + "\r\n}\r\n";
     ASSERT_TRUE(dirs.WriteConfig(stored));
     DirvaneSession session(InEra(dirs.Options(), layoutsim::Era::Layout96));
@@ -82,8 +82,8 @@ TEST(HostTexts, ASharedPathLayout96CannotCarryIsSavedAsItIs)
 {
     const LayoutDirs dirs;
     const std::string shared = dirs.Settings.Inside(Japan + " Shared.cfg");
-    ASSERT_TRUE(dirs.Settings.Write(Japan + " Shared.cfg", Header));
-    const std::string local = Header + "RemotePath " + shared + "\r\nUseRemotePath\r\n";
+    ASSERT_TRUE(dirs.Settings.Write(Japan + " Shared.cfg", SettingsHeader));
+    const std::string local = SettingsHeader + "RemotePath " + shared + "\r\nUseRemotePath\r\n";
     ASSERT_TRUE(dirs.WriteConfig(local));
     DirvaneSession session(InEra(dirs.Options(), layoutsim::Era::Layout96));
     session.Start();
@@ -103,7 +103,7 @@ TEST(HostTexts, ASharedPathLayout96CannotCarryIsSavedAsItIs)
 TEST(HostTexts, AddCurrentRefusesAContentDirectoryLayoutCouldNotPassWhole)
 {
     const LayoutDirs dirs;
-    const std::string content = dirs.MakeContentDir(Japan);
+    const std::string content = dirs.Content.MakeDir(Japan);
     DirvaneSession session(InEra(dirs.Options(content), layoutsim::Era::Layout96));
     session.Start();
     ASSERT_TRUE(session.Host().click("Modify Dirs"));

@@ -4,6 +4,7 @@
 #include "support/layout_dirs.h"
 
 #include "layoutsim/host.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,11 +27,15 @@ class InEveryEra : public ::testing::TestWithParam<EraCase> {};
 TEST_P(InEveryEra, TheQuickSwitchSwitchesToTheMarkedEntry)
 {
     const LayoutDirs dirs;
-    const std::string first = dirs.MakeContentDir("First");
-    const std::string second = dirs.MakeContentDir("Second");
-    ASSERT_TRUE(dirs.WriteConfig("KXV_DVNCFG 0\r\n\r\nSkiptoEntry 1\r\n"
-                                 "Entry {\r\n  Name First\r\n  Mode 0\r\n  Path " + first + "\r\n}\r\n"
-                                 "Entry {\r\n  Name Second\r\n  Mode 0\r\n  Path " + second + "\r\n}\r\n"));
+    const std::string first = dirs.Content.MakeDir("First");
+    const std::string second = dirs.Content.MakeDir("Second");
+    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader +
+                                 "SkiptoEntry 1\r\n"
+                                 "Entry {\r\n  Name First\r\n  Mode 0\r\n  Path " +
+                                 first +
+                                 "\r\n}\r\n"
+                                 "Entry {\r\n  Name Second\r\n  Mode 0\r\n  Path " +
+                                 second + "\r\n}\r\n"));
     layoutsim::HostOptions options = dirs.Options(first);
     options.era = GetParam().Era;
     options.answerOlderNames = GetParam().AnswerOlderNames;

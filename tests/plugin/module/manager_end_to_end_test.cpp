@@ -4,6 +4,7 @@
 #include "support/layout_dirs.h"
 
 #include "layoutsim/host.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ using ::testing::Contains;
 TEST(ManagerEndToEnd, TheFileHoldsWhatTheUserDidAndTheQuickSwitchFollowsIt)
 {
     LayoutDirs dirs;
-    const std::string jobs = dirs.MakeContentDir("Jobs");
-    const std::string shots = dirs.MakeContentDir("Shots");
+    const std::string jobs = dirs.Content.MakeDir("Jobs");
+    const std::string shots = dirs.Content.MakeDir("Shots");
     {
         layoutsim::Host host(dirs.Options(jobs));
         std::string error;
@@ -38,9 +39,13 @@ TEST(ManagerEndToEnd, TheFileHoldsWhatTheUserDidAndTheQuickSwitchFollowsIt)
         EXPECT_THAT(host.commands(), Contains("ContentDirectory " + jobs)) << "closing switches to the selection";
         EXPECT_FALSE(host.failed());
     }
-    EXPECT_EQ(dirs.Config(), "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
-                             "Entry {\r\n  Name Jobs\r\n  Mode 0\r\n  Path " + jobs + "\r\n}\r\n"
-                             "Entry {\r\n  Name Shots\r\n  Mode 0\r\n  Path " + shots + "\r\n}\r\n");
+    EXPECT_EQ(dirs.Config(), SettingsHeader +
+                                 "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
+                                 "Entry {\r\n  Name Jobs\r\n  Mode 0\r\n  Path " +
+                                 jobs +
+                                 "\r\n}\r\n"
+                                 "Entry {\r\n  Name Shots\r\n  Mode 0\r\n  Path " +
+                                 shots + "\r\n}\r\n");
 
     layoutsim::Host quick(dirs.Options(jobs));
     std::string error;

@@ -1,5 +1,6 @@
 // Loads the built Dirvane.p the way Layout does and checks what it offers.
 #include "layout/host_interface.h"
+#include "support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,13 @@
 namespace {
 
 struct LoadedModule : ::testing::Test {
-    HMODULE module = nullptr;
+    BuiltModule module;
     const ModuleDescriptor *descriptor = nullptr;
 
     void SetUp() override
     {
-        std::string path = DIRVANE_MODULE_PATH;
-        std::replace(path.begin(), path.end(), '/', '\\');
-        module = LoadLibraryA(path.c_str());
-        ASSERT_NE(module, nullptr) << "cannot load " << path;
-        descriptor = reinterpret_cast<const ModuleDescriptor *>(GetProcAddress(module, "_mod_descrip"));
-        ASSERT_NE(descriptor, nullptr);
-    }
-    void TearDown() override
-    {
-        if (module)
-            FreeLibrary(module);
+        descriptor = module.Export<ModuleDescriptor>();
+        ASSERT_NE(descriptor, nullptr) << "cannot load " << module.Path() << " or find its descriptor";
     }
 
     const ServerRecord *Server(const std::string &name) const
@@ -66,7 +58,7 @@ struct MinimalHost {
 
 TEST_F(LoadedModule, ExportsOnlyTheDescriptor)
 {
-    auto base = reinterpret_cast<const unsigned char *>(module);
+    auto base = reinterpret_cast<const unsigned char *>(module.Handle());
     auto dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(base);
     auto nt = reinterpret_cast<const IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY &dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];

@@ -3,6 +3,7 @@
 #include "support/layout_dirs.h"
 
 #include "layoutsim/host.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,16 +16,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string EntryBlock(const std::string &name, const std::string &path)
-{
-    return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path " + path + "\r\n}\r\n";
-}
-
 class QuickSwitch : public ::testing::Test {
 protected:
     LayoutDirs dirs;
-    const std::string first = dirs.MakeContentDir("First");
-    const std::string second = dirs.MakeContentDir("Second");
+    const std::string first = dirs.Content.MakeDir("First");
+    const std::string second = dirs.Content.MakeDir("Second");
 
     // Runs the server on the built module; the transcript.
     std::vector<std::string> Run(const std::string &config)
@@ -50,21 +46,21 @@ protected:
 
 TEST_F(QuickSwitch, SwitchesToTheMarkedEntry)
 {
-    const std::string config =
-        "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 1\r\nCreateBase 0\r\n" + EntryBlock("First", first) + EntryBlock("Second", second);
+    const std::string config = SettingsHeader + "SkiptoEntry 1\r\nCreateBase 0\r\n" +
+                               EntryBlock("First", 0, first.c_str()) + EntryBlock("Second", 0, second.c_str());
     EXPECT_THAT(Run(config), ElementsAre("command: ContentDirectory " + second, "result: 0"));
 }
 
 TEST_F(QuickSwitch, WithoutAMarkReportsTheMissingSelection)
 {
-    const std::string config = "KXV_DVNCFG 0\r\n\r\nCreateBase 0\r\n" + EntryBlock("First", first);
+    const std::string config = SettingsHeader + "CreateBase 0\r\n" + EntryBlock("First", 0, first.c_str());
     EXPECT_THAT(Run(config),
                 ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to.", "result: 0"));
 }
 
 TEST_F(QuickSwitch, AMarkBeyondTheCatalogueReportsTheMissingSelection)
 {
-    const std::string config = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 7\r\n" + EntryBlock("First", first);
+    const std::string config = SettingsHeader + "SkiptoEntry 7\r\n" + EntryBlock("First", 0, first.c_str());
     EXPECT_THAT(Run(config),
                 ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to.", "result: 0"));
 }
@@ -75,10 +71,10 @@ TEST_F(QuickSwitch, AMarkBeyondTheCatalogueReportsTheMissingSelection)
 TEST_F(QuickSwitch, FollowsARedirectionToTheSharedFile)
 {
     const std::string shared = dirs.Content.Inside("Team.cfg");
-    const std::string sharedBytes = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 1\r\n" + EntryBlock("Second", second);
+    const std::string sharedBytes = SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("Second", 0, second.c_str());
     ASSERT_TRUE(dirs.Content.Write("Team.cfg", sharedBytes));
-    const std::string config = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("First", first) + "RemotePath " +
-                               shared + "\r\nUseRemotePath\r\n";
+    const std::string config = SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("First", 0, first.c_str()) +
+                               "RemotePath " + shared + "\r\nUseRemotePath\r\n";
     EXPECT_THAT(Run(config), ElementsAre("command: ContentDirectory " + second, "result: 0"));
     EXPECT_EQ(dirs.Content.Read("Team.cfg"), sharedBytes) << "the shared file is never written";
 }
@@ -88,16 +84,17 @@ TEST_F(QuickSwitch, FollowsARedirectionToTheSharedFile)
 TEST_F(QuickSwitch, ReportsAnUnreadableSharedFileAndKeepsWhatWasReadBeforeIt)
 {
     const std::string shared = dirs.Content.Inside("Team.cfg");
-    ASSERT_TRUE(dirs.Content.Write("Team.cfg", "KXV_DVNCFG 2\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("Second", second)));
-    const std::string config = "KXV_DVNCFG 0\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("First", first) + "RemotePath " +
-                               shared + "\r\nUseRemotePath\r\n";
+    ASSERT_TRUE(dirs.Content.Write("Team.cfg",
+                                   "KXV_DVNCFG 2\r\n\r\nSkiptoEntry 0\r\n" + EntryBlock("Second", 0, second.c_str())));
+    const std::string config = SettingsHeader + "SkiptoEntry 0\r\n" + EntryBlock("First", 0, first.c_str()) +
+                               "RemotePath " + shared + "\r\nUseRemotePath\r\n";
     EXPECT_THAT(Run(config), ElementsAre("message: Dirvane Error:  Unsupported config file version | " + shared,
                                          "command: ContentDirectory " + first, "result: 0"));
 }
 
 TEST_F(QuickSwitch, WithAnEmptyCatalogueDoesNothingAtAll)
 {
-    EXPECT_THAT(Run("KXV_DVNCFG 0\r\n\r\nSkiptoEntry 0\r\nCreateBase 0\r\n"), ElementsAre("result: 0"));
+    EXPECT_THAT(Run(SettingsHeader + "SkiptoEntry 0\r\nCreateBase 0\r\n"), ElementsAre("result: 0"));
 }
 
 TEST_F(QuickSwitch, WithoutASettingsFileDoesNothingAtAll)

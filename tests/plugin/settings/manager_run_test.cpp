@@ -2,6 +2,7 @@
 // mode: "Config From", "Shared Config Path" and "Reload".
 #include "support/dirvane_session.h"
 #include "support/layout_dirs.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace main_panel;
-
-const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
-
-std::string Block(const std::string &name)
-{
-    return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n}\r\n";
-}
 
 std::vector<std::string> Comments(DirvaneSession &session)
 {
@@ -45,7 +39,7 @@ TEST(ManagerRun, TheFirstRunStartsEmptyWithoutAMessageAndWritesTheFileOnClose)
     EXPECT_EQ(session.Control("Shared Config Path").text, "Dirvane-Shared.cfg");
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_THAT(session.Messages(), IsEmpty());
-    EXPECT_EQ(dirs.Config(), Header + "CreateBase 0\r\nCreateTemplate *.txt\r\n");
+    EXPECT_EQ(dirs.Config(), SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n");
 }
 
 TEST(ManagerRun, WithoutASettingsDirectoryItWarnsBeforeThePanelAndSavesNothing)
@@ -63,14 +57,15 @@ TEST(ManagerRun, WithoutASettingsDirectoryItWarnsBeforeThePanelAndSavesNothing)
 TEST(ManagerRun, ClosingWithEntriesButNoSelectionReportsItAndStillSaves)
 {
     const LayoutDirs dirs;
-    ASSERT_TRUE(dirs.WriteConfig(Header + "CreateBase 0\r\n" + Block("One")));
+    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + "CreateBase 0\r\n" + EntryBlock("One")));
     DirvaneSession session(dirs.Options());
     session.Start();
     session.AddEntries({{"Two", 0}});
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_THAT(session.Messages(),
                 ElementsAre("message: Dirvane Error:  You must first select an content dir to switch to."));
-    EXPECT_EQ(dirs.Config(), Header + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + Block("One") + Block("Two"));
+    EXPECT_EQ(dirs.Config(),
+              SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + EntryBlock("One") + EntryBlock("Two"));
 }
 
 class Reloading : public ::testing::Test {
@@ -81,8 +76,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(dirs.WriteConfig(Header + "RemotePath " + shared + "\r\nUseRemotePath\r\n"));
-        ASSERT_TRUE(dirs.Settings.Write("Shared.cfg", Header + Block("Shared")));
+        ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + "RemotePath " + shared + "\r\nUseRemotePath\r\n"));
+        ASSERT_TRUE(dirs.Settings.Write("Shared.cfg", SettingsHeader + EntryBlock("Shared")));
         session.Start();
         ASSERT_TRUE(session.Host().click("Modify Dirs"));
     }
@@ -92,7 +87,7 @@ TEST_F(Reloading, SharedModeReadsTheSharedFileAndKeepsItsPathUsable)
 {
     EXPECT_EQ(session.Control("Config From").value, 1);
     EXPECT_EQ(session.Control("Shared Config Path").state, layoutsim::ControlState::Drawn);
-    ASSERT_TRUE(dirs.Settings.Write("Shared.cfg", Header + Block("Changed")));
+    ASSERT_TRUE(dirs.Settings.Write("Shared.cfg", SettingsHeader + EntryBlock("Changed")));
     ASSERT_TRUE(session.Host().click("Reload"));
     EXPECT_THAT(Comments(session), ElementsAre("Changed"));
     EXPECT_EQ(StatusText(session), "Settings Loaded Successfully");
@@ -109,7 +104,7 @@ TEST_F(Reloading, LocalModeFollowsTheRedirectionButStaysLocal)
     EXPECT_EQ(session.Control("Config From").value, 0);
     EXPECT_EQ(session.Control("Shared Config Path").state, layoutsim::ControlState::Ghosted);
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_EQ(dirs.Config(), Header + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + Block("Shared"))
+    EXPECT_EQ(dirs.Config(), SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + EntryBlock("Shared"))
         << "the whole catalogue goes into the local file";
 }
 

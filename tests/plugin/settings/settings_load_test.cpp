@@ -3,6 +3,7 @@
 #include "support/dirvane_session.h"
 #include "support/layout_dirs.h"
 #include "support/scoped_variable.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
@@ -98,13 +100,6 @@ TEST_P(SettingsFiles, ShowWhatTheFileHolds)
     EXPECT_EQ(seen.templateText, c.seen.templateText) << c.what;
 }
 
-const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
-
-std::string Block(const std::string &name)
-{
-    return "Entry {\r\n  Name " + name + "\r\n  Mode 0\r\n  Path C:\\" + name + "\r\n}\r\n";
-}
-
 const std::string NotAConfig = "message: Dirvane Error:  File is not a Dirvane config | %CFG%";
 const std::string BadVersion = "message: Dirvane Error:  Unsupported config file version | %CFG%";
 const std::string ReadError = "message: Dirvane Error:  File I/O error occured while reading config | %CFG%";
@@ -112,34 +107,54 @@ const std::string ReadError = "message: Dirvane Error:  File I/O error occured w
 INSTANTIATE_TEST_SUITE_P(
     HandWritten, SettingsFiles,
     ::testing::Values(
-        LoadCase{"every value", Header + "SkiptoEntry 1\r\nCreateBase 2\r\nCreateTemplate C:\\Job.txt\r\n" +
-                                    Block("One") + Block("Two"),
-                 {}, {{}, {"One", "Two"}, 1, 0, 2, "C:\\Job.txt"}},
-        LoadCase{"wrong magic word", "DIRVANE 0\r\n\r\n" + Block("One"), {}, {{NotAConfig}, {}, -1}},
-        LoadCase{"version 1", "KXV_DVNCFG 1\r\n\r\n" + Block("One"), {}, {{BadVersion}, {}, -1}},
-        LoadCase{"read error after two entries", Header + "CreateBase 1\r\n" + Block("One") + Block("Two") +
-                                                     "Entry {\r\n  Mode x\r\n}\r\n" + Block("Never"),
-                 {}, {{ReadError}, {"One", "Two"}, -1, 0, 1}},
-        LoadCase{"keys in other cases", "kxv_dvncfg 0\r\n\r\nSKIPTOENTRY 0\r\nentry {\r\n  NAME Upper\r\n  mode 1\r\n}\r\n",
-                 {}, {{}, {"Upper"}, 0}},
+        LoadCase{"every value",
+                 SettingsHeader + "SkiptoEntry 1\r\nCreateBase 2\r\nCreateTemplate C:\\Job.txt\r\n" +
+                     EntryBlock("One", 0, "C:\\One") + EntryBlock("Two", 0, "C:\\Two"),
+                 {},
+                 {{}, {"One", "Two"}, 1, 0, 2, "C:\\Job.txt"}},
+        LoadCase{"wrong magic word", "DIRVANE 0\r\n\r\n" + EntryBlock("One", 0, "C:\\One"), {}, {{NotAConfig}, {}, -1}},
+        LoadCase{"version 1", "KXV_DVNCFG 1\r\n\r\n" + EntryBlock("One", 0, "C:\\One"), {}, {{BadVersion}, {}, -1}},
+        LoadCase{"read error after two entries",
+                 SettingsHeader + "CreateBase 1\r\n" + EntryBlock("One", 0, "C:\\One") +
+                     EntryBlock("Two", 0, "C:\\Two") + "Entry {\r\n  Mode x\r\n}\r\n" +
+                     EntryBlock("Never", 0, "C:\\Never"),
+                 {},
+                 {{ReadError}, {"One", "Two"}, -1, 0, 1}},
+        LoadCase{"keys in other cases",
+                 "kxv_dvncfg 0\r\n\r\nSKIPTOENTRY 0\r\nentry {\r\n  NAME Upper\r\n  mode 1\r\n}\r\n",
+                 {},
+                 {{}, {"Upper"}, 0}},
         LoadCase{"an unknown word in the middle of a line",
-                 Header + "Entry {\r\n  Foo Name x\r\n}\r\nBar CreateBase 1\r\n", {}, {{}, {"x"}, -1, 0, 1}},
-        LoadCase{"a file ending inside an entry block", Header + Block("One") + "Entry {\r\n  Name Cut\r\n  Path C:\\Cut",
-                 {}, {{}, {"One", "Cut"}, -1}},
-        LoadCase{"a quick mark beyond the catalogue", Header + "SkiptoEntry 7\r\n" + Block("One"), {},
+                 SettingsHeader + "Entry {\r\n  Foo Name x\r\n}\r\nBar CreateBase 1\r\n",
+                 {},
+                 {{}, {"x"}, -1, 0, 1}},
+        LoadCase{"a file ending inside an entry block",
+                 SettingsHeader + EntryBlock("One", 0, "C:\\One") + "Entry {\r\n  Name Cut\r\n  Path C:\\Cut",
+                 {},
+                 {{}, {"One", "Cut"}, -1}},
+        LoadCase{"a quick mark beyond the catalogue",
+                 SettingsHeader + "SkiptoEntry 7\r\n" + EntryBlock("One", 0, "C:\\One"),
+                 {},
                  {{}, {"One"}, -1}},
-        LoadCase{"an octal base", Header + "CreateBase 010\r\n", {}, {{}, {}, -1, 0, 8}},
+        LoadCase{"an octal base", SettingsHeader + "CreateBase 010\r\n", {}, {{}, {}, -1, 0, 8}},
         LoadCase{"a redirection without a path uses the field's name",
-                 Header + "Entry {\r\n  Name Local\r\n}\r\nUseRemotePath\r\n" + Block("Ignored"),
-                 {{"Dirvane-Shared.cfg", Header + "SkiptoEntry 1\r\n" + Block("Shared")}},
+                 SettingsHeader + "Entry {\r\n  Name Local\r\n}\r\nUseRemotePath\r\n" +
+                     EntryBlock("Ignored", 0, "C:\\Ignored"),
+                 {{"Dirvane-Shared.cfg", SettingsHeader + "SkiptoEntry 1\r\n" + EntryBlock("Shared", 0, "C:\\Shared")}},
                  {{}, {"Local", "Shared"}, 1, 1}},
-        LoadCase{"a redirection to a missing file", Header + "RemotePath %DIR%\\Gone.cfg\r\nUseRemotePath\r\n", {},
+        LoadCase{"a redirection to a missing file",
+                 SettingsHeader + "RemotePath %DIR%\\Gone.cfg\r\nUseRemotePath\r\n",
+                 {},
                  {{"message: Dirvane Error:  Config file doesn't exist | %DIR%\\Gone.cfg"}, {}, -1, 1}},
-        LoadCase{"a redirection loop", Header + "RemotePath %DIR%\\A.cfg\r\nUseRemotePath\r\n",
-                 {{"A.cfg", Header + Block("InA") + "RemotePath %CFG%\r\nUseRemotePath\r\n"}},
-                 {{"message: Dirvane Error:  Config files redirect to each other in a loop | %CFG%"}, {"InA"}, -1, 1}},
-        LoadCase{"a word of 600 characters", Header + std::string(600, 'w') + "\r\nCreateBase 2\r\n" + Block("One"),
-                 {}, {{}, {"One"}, -1, 0, 2}}));
+        LoadCase{
+            "a redirection loop",
+            SettingsHeader + "RemotePath %DIR%\\A.cfg\r\nUseRemotePath\r\n",
+            {{"A.cfg", SettingsHeader + EntryBlock("InA", 0, "C:\\InA") + "RemotePath %CFG%\r\nUseRemotePath\r\n"}},
+            {{"message: Dirvane Error:  Config files redirect to each other in a loop | %CFG%"}, {"InA"}, -1, 1}},
+        LoadCase{"a word of 600 characters",
+                 SettingsHeader + std::string(600, 'w') + "\r\nCreateBase 2\r\n" + EntryBlock("One", 0, "C:\\One"),
+                 {},
+                 {{}, {"One"}, -1, 0, 2}}));
 
 std::string EntryOf(const std::string &name, int mode, const std::string &field)
 {
@@ -151,11 +166,11 @@ std::string EntryOf(const std::string &name, int mode, const std::string &field)
 TEST(StoredEntries, ShowWhetherTheirDirectoriesExistWhenRead)
 {
     const LayoutDirs dirs;
-    const std::string there = dirs.MakeContentDir("There");
+    const std::string there = dirs.Content.MakeDir("There");
     const ScopedVariable set("DIRVANE_LOADED_THERE", there.c_str());
     const ScopedVariable missing("DIRVANE_LOADED_MISSING", dirs.Content.Inside("Missing").c_str());
     const ScopedVariable unset("DIRVANE_LOADED_UNSET", nullptr);
-    ASSERT_TRUE(dirs.WriteConfig(Header + EntryOf("Dir", 0, "Path " + there) +
+    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + EntryOf("Dir", 0, "Path " + there) +
                                  EntryOf("Missing dir", 0, "Path " + dirs.Content.Inside("Missing")) +
                                  EntryOf("Variable", 1, "EnvVar dirvane_loaded_there") +
                                  EntryOf("Missing variable dir", 1, "EnvVar DIRVANE_LOADED_MISSING") +

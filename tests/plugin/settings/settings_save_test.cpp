@@ -6,6 +6,7 @@
 #include "support/layout_dirs.h"
 
 #include "os/os_services.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-const std::string Header = "KXV_DVNCFG 0\r\n\r\n";
 // Closing with entries but none selected reports it before the save.
 const std::string NoSelection = "message: Dirvane Error:  You must first select an content dir to switch to.";
 
@@ -45,12 +45,13 @@ const std::vector<TestEntry> EveryKind = {
     {"Odd mode", 2, nullptr, nullptr},
 };
 
-const std::string EveryKindBytes = Header + "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
-                                            "Entry {\r\n  Name Main Job\r\n  Mode 0\r\n  Path C:\\LW\\Main Job\r\n}\r\n"
-                                            "Entry {\r\n  Name \r\n  Mode 1\r\n  EnvVar LW_CONTENT\r\n}\r\n"
-                                            "Entry {\r\n  Name   Padded  \r\n  Mode 0\r\n  Path D:\\Both\r\n"
-                                            "  EnvVar BOTH_VAR\r\n}\r\n"
-                                            "Entry {\r\n  Name Odd mode\r\n  Mode 2\r\n}\r\n";
+const std::string EveryKindBytes = SettingsHeader +
+                                   "SkiptoEntry 1\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n"
+                                   "Entry {\r\n  Name Main Job\r\n  Mode 0\r\n  Path C:\\LW\\Main Job\r\n}\r\n"
+                                   "Entry {\r\n  Name \r\n  Mode 1\r\n  EnvVar LW_CONTENT\r\n}\r\n"
+                                   "Entry {\r\n  Name   Padded  \r\n  Mode 0\r\n  Path D:\\Both\r\n"
+                                   "  EnvVar BOTH_VAR\r\n}\r\n"
+                                   "Entry {\r\n  Name Odd mode\r\n  Mode 2\r\n}\r\n";
 
 TEST_F(SavingSettings, TheFirstCloseWritesTheCatalogueByteForByte)
 {
@@ -80,10 +81,10 @@ TEST_F(SavingSettings, SharedModeWritesTheSharedFileAndAFourLineRedirection)
     session.AddEntries({{"Team", 0, "\\\\server\\jobs\\Team"}});
     const std::string shared = ChooseSharedFile("Team.cfg");
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_EQ(dirs.Config(), Header + "RemotePath " + shared + "\r\nUseRemotePath\r\n");
+    EXPECT_EQ(dirs.Config(), SettingsHeader + "RemotePath " + shared + "\r\nUseRemotePath\r\n");
     EXPECT_EQ(dirs.Settings.Read("Team.cfg"),
-              Header + "CreateBase 0\r\nCreateTemplate *.txt\r\n"
-                       "Entry {\r\n  Name Team\r\n  Mode 0\r\n  Path \\\\server\\jobs\\Team\r\n}\r\n");
+              SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n"
+                               "Entry {\r\n  Name Team\r\n  Mode 0\r\n  Path \\\\server\\jobs\\Team\r\n}\r\n");
 }
 
 TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)
@@ -139,7 +140,7 @@ TEST_F(SavingSettings, ClosingWithoutAChangeWritesNothing)
     // A teammate's save while this panel is open survives the close.
     ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
     session.Start();
-    const std::string teammates = Header + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
+    const std::string teammates = SettingsHeader + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
     ASSERT_TRUE(dirs.WriteConfig(teammates));
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(dirs.Config(), teammates);
@@ -151,7 +152,7 @@ TEST_F(SavingSettings, ATeammatesChangeIsKeptAsABackupWhenThisUserChangedTheCata
 {
     ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
     session.Start();
-    const std::string teammates = Header + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
+    const std::string teammates = SettingsHeader + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
     ASSERT_TRUE(dirs.WriteConfig(teammates));
     session.AddEntries({{"Mine", 0, "C:\\Mine"}});
     EXPECT_EQ(session.Finish(), 0);
@@ -165,7 +166,7 @@ TEST_F(SavingSettings, ATeammatesChangeIsKeptAsABackupWhenThisUserChangedTheCata
 TEST_F(SavingSettings, ASharedFileThatWasNeverReadIsKeptAsABackupBeforeItIsReplaced)
 {
     // A teammate's shared catalogue, named without pressing "Reload".
-    const std::string teammates = Header + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
+    const std::string teammates = SettingsHeader + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
     ASSERT_TRUE(dirs.Settings.Write("Team.cfg", teammates));
     session.Start();
     session.AddEntries({{"Mine", 0, "C:\\Mine"}});

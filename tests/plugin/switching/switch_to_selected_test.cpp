@@ -34,7 +34,7 @@ Shown StatusOf(DirvaneSession &session)
 class Switching : public ::testing::Test {
 protected:
     LayoutDirs dirs;
-    const std::string layoutContent = dirs.MakeContentDir("Current");
+    const std::string layoutContent = dirs.Content.MakeDir("Current");
     DirvaneSession session{dirs.Options(layoutContent)};
 
     void StartInModifyMode(const std::vector<TestEntry> &entries)
@@ -116,7 +116,7 @@ TEST_F(Switching, APathTooLongForTheCommandIsRefused)
 
 TEST_F(Switching, SendsThePathUnquotedAndShowsTheNewDirectory)
 {
-    const std::string target = dirs.MakeContentDir("Job With Blanks");
+    const std::string target = dirs.Content.MakeDir("Job With Blanks");
     StartInModifyMode({{"Other", 0, "C:\\"}, {"Blanks", 0, target.c_str()}});
     SwitchTo(1);
     EXPECT_THAT(session.Host().commands(), ElementsAre("ContentDirectory " + target));
@@ -131,7 +131,7 @@ TEST_F(Switching, SendsThePathUnquotedAndShowsTheNewDirectory)
 
 TEST_F(Switching, CurrentContentNamesTheFirstEntryForTheDirectoryInAnyCase)
 {
-    const std::string target = dirs.MakeContentDir("Job");
+    const std::string target = dirs.Content.MakeDir("Job");
     std::string lower = target;
     for (char &c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -146,7 +146,7 @@ TEST_F(Switching, CurrentContentNamesTheFirstEntryForTheDirectoryInAnyCase)
 
 TEST_F(Switching, AnUnnamedEntryShowsAsNone)
 {
-    const std::string target = dirs.MakeContentDir("Unnamed");
+    const std::string target = dirs.Content.MakeDir("Unnamed");
     StartInModifyMode({{nullptr, 0, target.c_str()}});
     SwitchTo(0);
     EXPECT_EQ(session.Control("Current Content").text, "(none)");
@@ -166,8 +166,8 @@ class SwitchesLayoutDidNotMake : public ::testing::TestWithParam<HostRefusal> {}
 TEST_P(SwitchesLayoutDidNotMake, ShowTheErrorAndARedStatus)
 {
     LayoutDirs dirs;
-    const std::string layoutContent = dirs.MakeContentDir("Current");
-    const std::string target = dirs.MakeContentDir("Target");
+    const std::string layoutContent = dirs.Content.MakeDir("Current");
+    const std::string target = dirs.Content.MakeDir("Target");
     layoutsim::HostOptions options = dirs.Options(layoutContent);
     options.contentCommand = GetParam().command;
     DirvaneSession session{options};

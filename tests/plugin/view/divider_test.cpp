@@ -52,25 +52,35 @@ std::vector<int> DividerRows(const layoutsim::PanelView &panel)
     return rows;
 }
 
-int Below(const layoutsim::ControlView &c)
+// No shown control covers any of a divider's three lines: each groove lies in
+// the gap between two rows.
+void ExpectInGaps(const layoutsim::PanelView &panel, const std::vector<int> &rows)
 {
-    return c.y + c.h + 3;
+    for (const int row : rows)
+        for (const layoutsim::ControlView &c : panel.controls) {
+            if (c.state == layoutsim::ControlState::Erased)
+                continue;
+            EXPECT_TRUE(c.y + c.h <= row - 1 || c.y > row + 1)
+                << "the divider at " << row << " crosses " << c.number << " " << c.label;
+        }
 }
 
+// The dividers' rows as layoutsim shows them, measured once: under the
+// content row in both modes; in modify mode also under the list, the entry's
+// fields and the settings file's row.
 TEST(MainPanelDividers, OneInNormalModeAndFourInModifyMode)
 {
     DirvaneSession session;
     session.Start();
-    EXPECT_THAT(DividerRows(*session.Host().topPanel()), ElementsAre(Below(session.Control("Current Content"))));
+    EXPECT_THAT(DividerRows(*session.Host().topPanel()), ElementsAre(27));
+    ExpectInGaps(*session.Host().topPanel(), {27});
 
     ASSERT_TRUE(session.Host().click("Modify Dirs"));
-    EXPECT_THAT(DividerRows(*session.Host().topPanel()),
-                ElementsAre(Below(session.Control("Current Content")), Below(session.Control("Available Content Dirs")),
-                            Below(session.Control(main_panel::EntryPathField)),
-                            Below(session.Control("Config From"))));
+    EXPECT_THAT(DividerRows(*session.Host().topPanel()), ElementsAre(27, 321, 370, 400));
+    ExpectInGaps(*session.Host().topPanel(), {27, 321, 370, 400});
 
     ASSERT_TRUE(session.Host().click("Modify Dirs"));
-    EXPECT_EQ(DividerRows(*session.Host().topPanel()).size(), 1u);
+    EXPECT_THAT(DividerRows(*session.Host().topPanel()), ElementsAre(27));
 }
 
 } // namespace

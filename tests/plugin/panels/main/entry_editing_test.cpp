@@ -30,7 +30,7 @@ struct Catalogue {
 class Editing : public ::testing::Test {
 protected:
     LayoutDirs dirs;
-    const std::string layoutContent = dirs.MakeContentDir("Layout Content");
+    const std::string layoutContent = dirs.Content.MakeDir("Layout Content");
     DirvaneSession session{dirs.Options(layoutContent)};
 
     // Five entries A to E; D is Layout's current directory, C is marked.

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,36 @@ int Bottom(const ControlView &c)
     return c.y + c.h;
 }
 
+// Where a control stands on the panel.
+struct Place {
+    const char *control;
+    int x, y;
+};
+
+// The places and panel sizes as layoutsim shows them, measured once: the
+// host's rules (docs/layoutsim-geometry.md) size the controls by their
+// labels in its font, and the panel places them in rows.  The content row's
+// label reaches left of the panel's edge, which the window shows.
+const Place ChooserPlaces[] = {{"Current Content", -49, 0},       {ContentPathInfo, 249, 0}, {"Select", 550, 0},
+                               {"Available Content Dirs", 4, 30}, {"Modify Dirs", 442, 275}, {"About", 442, 294}};
+const Place CommandPlaces[] = {{"Add", 442, 30},        {"Add Current", 442, 49}, {"Duplicate", 442, 68},
+                               {"Remove", 442, 87},     {"Create", 442, 114},     {"Shift Up", 442, 141},
+                               {"Shift Down", 442, 160}};
+const Place EditingPlaces[] = {{"Comment", 57, 324},
+                               {"Mark as Skipto's path", 400, 324},
+                               {EntryModePopup, 4, 343},
+                               {EntryPathField, 91, 343},
+                               {EnvVarField, 91, 343},
+                               {EnvVarPopup, 522, 343},
+                               {"Test Path", 552, 343},
+                               {"Config From", 4, 373},
+                               {"Shared Config Path", 184, 373},
+                               {"Reload", 529, 373},
+                               {StatusLine, 4, 405},
+                               {"Set Content Directory", 390, 405}};
+constexpr int NormalWidth = 602, NormalHeight = 355;
+constexpr int ModifyWidth = 627, ModifyHeight = 460;
+
 using Geometry = std::map<int, std::tuple<int, int, int, int>>;
 
 Geometry GeometryOf(const layoutsim::PanelView &panel)
@@ -33,6 +65,19 @@ Geometry GeometryOf(const layoutsim::PanelView &panel)
     return geometry;
 }
 
+bool Overlap(int aStart, int aLength, int bStart, int bLength)
+{
+    return aStart < bStart + bLength && bStart < aStart + aLength;
+}
+
+// The width by which two hot areas overlap; 0 when they do not.
+int OverlapWidth(const ControlView &a, const ControlView &b)
+{
+    if (!Overlap(a.hotX, a.hotW, b.hotX, b.hotW) || !Overlap(a.hotY, a.hotH, b.hotY, b.hotH))
+        return 0;
+    return std::min(a.hotX + a.hotW, b.hotX + b.hotW) - std::max(a.hotX, b.hotX);
+}
+
 struct MainPanelLayout : ::testing::Test {
     DirvaneSession session{layoutsim::HostOptions{}};
 
@@ -40,44 +85,60 @@ struct MainPanelLayout : ::testing::Test {
     ControlView C(const std::string &reference) { return session.Control(reference); }
     layoutsim::PanelView Panel() { return *session.Host().topPanel(); }
     void ToggleModify() { ASSERT_TRUE(session.Host().click("Modify Dirs")); }
+
+    template <std::size_t N> void ExpectPlaces(const Place (&places)[N])
+    {
+        for (const Place &place : places) {
+            const ControlView view = C(place.control);
+            EXPECT_EQ(std::make_pair(view.x, view.y), std::make_pair(place.x, place.y)) << place.control;
+        }
+    }
+
+    // Every control not erased lies wholly inside the panel, or wholly above
+    // it where the panel parks what it hides; no two shown controls' hot
+    // areas overlap, save two tucks of the content row and the entry row:
+    // the content path 10 pixels under the end of the Current Content field,
+    // the entry's path field 3 pixels over the end of the mode popup.
+    void ExpectTidy()
+    {
+        const layoutsim::PanelView panel = Panel();
+        std::vector<ControlView> shown;
+        for (const ControlView &c : panel.controls) {
+            if (c.state == ControlState::Erased)
+                continue;
+            if (Bottom(c) <= 0)
+                continue; // parked above the panel
+            EXPECT_GE(c.hotX, 0) << c.number << " " << c.label;
+            EXPECT_GE(c.hotY, 0) << c.number << " " << c.label;
+            EXPECT_LE(c.hotX + c.hotW, panel.w) << c.number << " " << c.label;
+            EXPECT_LE(Bottom(c), panel.h) << c.number << " " << c.label;
+            shown.push_back(c);
+        }
+        const ControlView current = C("Current Content"), path = C(ContentPathInfo);
+        const ControlView mode = C(EntryModePopup), pathField = C(EntryPathField);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const int a = shown[i].number, b = shown[j].number;
+                int tuck = 0;
+                if (std::minmax(a, b) == std::minmax(current.number, path.number))
+                    tuck = 10;
+                if (std::minmax(a, b) == std::minmax(mode.number, pathField.number))
+                    tuck = 3;
+                EXPECT_EQ(OverlapWidth(shown[i], shown[j]), tuck)
+                    << shown[i].number << " " << shown[i].label << " and " << shown[j].number << " " << shown[j].label;
+            }
+    }
 };
 
 TEST_F(MainPanelLayout, TheBuildPlacesTheContentRowListAndCommandColumn)
 {
-    const ControlView current = C("Current Content"), path = C(ContentPathInfo), select = C("Select");
-    EXPECT_EQ(current.x, -(current.labelWidth / 2));
-    EXPECT_EQ(current.y, 0);
-    EXPECT_EQ(path.x, current.x + current.w - 10);
-    EXPECT_EQ(path.y, 0);
-    EXPECT_EQ(select.x, path.x + path.w);
-    EXPECT_EQ(select.y, 0);
-
-    const ControlView list = C("Available Content Dirs");
-    EXPECT_EQ(list.y, Bottom(current) + 6);
-
-    const ControlView add = C("Add");
-    EXPECT_EQ(add.x, list.x + list.w);
-    EXPECT_EQ(add.y, list.y);
-    const int offsets[] = {7, 7, 7, 15, 15, 7};
-    ControlView above = add;
-    for (int i = 1; i < 7; ++i) {
-        const ControlView button = C(CommandColumn[i]);
-        EXPECT_EQ(button.x, add.x) << CommandColumn[i];
-        EXPECT_EQ(button.y, Bottom(above) + offsets[i - 1] - 12) << CommandColumn[i];
-        above = button;
-    }
-
-    const ControlView about = C("About"), modify = C("Modify Dirs");
-    EXPECT_EQ(about.x, add.x);
-    EXPECT_EQ(Bottom(about), Bottom(list));
-    EXPECT_EQ(modify.x, add.x);
-    EXPECT_EQ(modify.y, Bottom(list) - 2 * about.h + 5);
+    ExpectPlaces(ChooserPlaces);
+    ExpectPlaces(CommandPlaces);
 }
 
 TEST_F(MainPanelLayout, NormalModeShowsOnlyTheChooser)
 {
-    const ControlView list = C("Available Content Dirs");
-    EXPECT_EQ(Panel().h, Bottom(list) + 37);
+    EXPECT_EQ(std::make_pair(Panel().w, Panel().h), std::make_pair(NormalWidth, NormalHeight));
     EXPECT_EQ(C("Modify Dirs").value, 0);
     for (const char *shown : {"Current Content", ContentPathInfo, "Select", "Available Content Dirs", "Modify Dirs", "About"})
         EXPECT_EQ(C(shown).state, ControlState::Drawn) << shown;
@@ -95,42 +156,17 @@ TEST_F(MainPanelLayout, NormalModeShowsOnlyTheChooser)
 TEST_F(MainPanelLayout, ModifyModeLaysOutTheEditingBlockRowByRow)
 {
     ToggleModify();
-    const ControlView list = C("Available Content Dirs"), add = C("Add");
-    const ControlView comment = C("Comment"), mark = C("Mark as Skipto's path");
-    const ControlView mode = C(EntryModePopup), pathField = C(EntryPathField), test = C("Test Path");
-    const ControlView envField = C(EnvVarField), envPopup = C(EnvVarPopup);
-    const ControlView config = C("Config From"), shared = C("Shared Config Path"), reload = C("Reload");
-    const ControlView status = C(StatusLine), set = C("Set Content Directory");
+    ExpectPlaces(ChooserPlaces);
+    ExpectPlaces(CommandPlaces);
+    ExpectPlaces(EditingPlaces);
+    EXPECT_EQ(std::make_pair(Panel().w, Panel().h), std::make_pair(ModifyWidth, ModifyHeight));
+}
 
-    EXPECT_EQ(comment.x, 57);
-    EXPECT_EQ(comment.y, Bottom(list) + 6);
-    EXPECT_EQ(mark.x, comment.x + comment.w);
-    EXPECT_EQ(mark.y, comment.y);
-
-    EXPECT_EQ(mode.x, 4);
-    EXPECT_EQ(mode.y, Bottom(comment) - 5);
-    EXPECT_EQ(pathField.x, mode.x + mode.w - 3);
-    EXPECT_EQ(pathField.y, mode.y);
-    EXPECT_EQ(std::make_pair(envField.x, envField.y), std::make_pair(pathField.x, pathField.y));
-    EXPECT_EQ(envPopup.x, envField.x + envField.w - 10);
-    EXPECT_EQ(envPopup.y, mode.y);
-    EXPECT_EQ(test.x, pathField.x + pathField.w);
-    EXPECT_EQ(test.y, mode.y);
-
-    EXPECT_EQ(config.x, 4);
-    EXPECT_EQ(config.y, Bottom(pathField) + 6);
-    EXPECT_EQ(shared.x, config.x + config.w + 4);
-    EXPECT_EQ(reload.x, shared.x + shared.w);
-    EXPECT_EQ(shared.y, config.y);
-    EXPECT_EQ(reload.y, config.y);
-
-    EXPECT_EQ(status.x, 4);
-    EXPECT_EQ(status.y, Bottom(config) + 8);
-    EXPECT_EQ(status.h, reload.hotH);
-    EXPECT_EQ(set.y, status.y);
-    EXPECT_EQ(set.x + set.w, add.x + add.w) << "right edge on the command column's";
-
-    EXPECT_EQ(Panel().h, Bottom(status) + 37);
+TEST_F(MainPanelLayout, EveryControlLiesInsideThePanelAndNoneCoversAnother)
+{
+    ExpectTidy();
+    ToggleModify();
+    ExpectTidy();
 }
 
 TEST_F(MainPanelLayout, TurningModifyModeOffAndOnGivesTheSameLayouts)
