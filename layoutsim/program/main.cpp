@@ -66,15 +66,18 @@ int main(int argc, char **argv)
     // The arguments in UTF-8, read from the wide command line so that every
     // character of a path or a value survives.
     std::vector<std::string> arguments = ProgramArguments(argc, argv);
-    std::vector<char *> pointers;
-    for (std::string &argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
     layoutsim::ProgramOptions options;
+    std::string usage;
     std::string error;
-    if (!layoutsim::parseOptions(static_cast<int>(arguments.size()), pointers.data(), options, error)) {
-        std::fprintf(stderr, "layoutsim: %s\n%s", error.c_str(), layoutsim::kUsage);
+    switch (layoutsim::parseOptions(arguments, options, usage, error)) {
+    case layoutsim::Request::Help:
+        std::fputs(usage.c_str(), stdout);
+        return 0;
+    case layoutsim::Request::WrongUse:
+        std::fprintf(stderr, "layoutsim: %s\n%s", error.c_str(), usage.c_str());
         return kExitUsage;
+    case layoutsim::Request::Run:
+        break;
     }
 
     layoutsim::Host host(options.host);

@@ -1,102 +1,118 @@
 #include "options.h"
 
-#include <vector>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 
 namespace layoutsim {
 
-const char *const kUsage =
-    "usage: layoutsim [options] MODULE SERVER\n"
-    "  --era NAME               the Layout played: 9.6 (the default), 2015, 2018, 2020 or 2025\n"
-    "  --answer-older-names     a later era also answers the older global names\n"
-    "  --step-down              on \"bad version\", activate again with each lower version down to 2\n"
-    "  --settings-dir DIR       Layout's \"Settings\" directory (default: none)\n"
-    "  --content-dir DIR        Layout's \"Content\" directory (default: none)\n"
-    "  --refuse-content-command the ContentDirectory command fails and changes nothing\n"
-    "  --ignore-content-command the ContentDirectory command succeeds and changes nothing\n"
-    "  --host-version X.Y       the host's version in era 9.6 (default 6.5)\n"
-    "  --interface-version N    the activation's first interface version (default: the era's)\n"
-    "  --fail-panel TEXT        refuse to create panels whose title starts with TEXT\n"
-    "  --font FILE              the TrueType font to draw with\n"
-    "  --script FILE            the user's actions, one a line (- for standard input)\n";
-
 namespace {
 
-// The options without a value; false for any other argument.
-bool setFlag(const std::string &argument, HostOptions &host)
+// What the parser reads before it becomes host options.
+struct ReadValues {
+    std::string era;
+    std::string hostVersion;
+    bool refuseContentCommand = false;
+    bool ignoreContentCommand = false;
+};
+
+// The options and arguments; the values the host takes as they are go
+// straight into the options.
+void describe(CLI::App &app, ProgramOptions &options, ReadValues &values)
 {
-    if (argument == "--answer-older-names")
-        host.answerOlderNames = true;
-    else if (argument == "--step-down")
-        host.stepDown = true;
-    else if (argument == "--refuse-content-command")
+    HostOptions &host = options.host;
+    app.add_option("--era", values.era, "the Layout played: 9.6 (the default), 2015, 2018, 2020 or 2025")
+        ->type_name("NAME");
+    app.add_flag("--answer-older-names", host.answerOlderNames, "a later era also answers the older global names");
+    app.add_flag("--step-down", host.stepDown, "on \"bad version\", activate again with each lower version down to 2");
+    app.add_option("--settings-dir", host.settingsDir, "Layout's \"Settings\" directory (default: none)")
+        ->type_name("DIR");
+    app.add_option("--content-dir", host.contentDir, "Layout's \"Content\" directory (default: none)")
+        ->type_name("DIR");
+    CLI::Option *refuse = app.add_flag("--refuse-content-command", values.refuseContentCommand,
+                                       "the ContentDirectory command fails and changes nothing");
+    app.add_flag("--ignore-content-command", values.ignoreContentCommand,
+                 "the ContentDirectory command succeeds and changes nothing")
+        ->excludes(refuse);
+    app.add_option("--host-version", values.hostVersion, "the host's version in era 9.6 (default 6.5)")
+        ->type_name("X.Y");
+    app.add_option("--interface-version", options.interfaceVersion,
+                   "the activation's first interface version (default: the era's)")
+        ->type_name("N");
+    app.add_option("--fail-panel", host.failPanelPrefix, "refuse to create panels whose title starts with TEXT")
+        ->type_name("TEXT");
+    app.add_option("--font", host.fontPath, "the TrueType font to draw with")->type_name("FILE");
+    app.add_option("--script", options.script, "the user's actions, one a line (- for standard input)")
+        ->type_name("FILE");
+    app.add_option("MODULE", options.module, "the plug-in module to load")->type_name("")->required();
+    app.add_option("SERVER", options.server, "the server of the module to activate")->type_name("")->required();
+}
+
+// False with a message when a value is not one the option takes.
+bool takeValues(const CLI::App &app, const ReadValues &values, HostOptions &host, std::string &error)
+{
+    if (app.count("--era") > 0) {
+        std::optional<Era> era = eraNamed(values.era);
+        if (!era) {
+            error = "--era takes 9.6, 2015, 2018, 2020 or 2025, not " + values.era;
+            return false;
+        }
+        host.era = *era;
+    }
+    if (app.count("--host-version") > 0) {
+        if (!productWordOf(values.hostVersion)) {
+            error = "--host-version takes MAJOR.MINOR (e.g. 6.5), not " + values.hostVersion;
+            return false;
+        }
+        host.hostVersion = values.hostVersion;
+    }
+    if (values.refuseContentCommand)
         host.contentCommand = ContentCommand::Refuse;
-    else if (argument == "--ignore-content-command")
+    if (values.ignoreContentCommand)
         host.contentCommand = ContentCommand::Ignore;
-    else
-        return false;
     return true;
+}
+
+// The first argument the parser did not take, in a message.
+std::string notTaken(const std::vector<std::string> &remaining)
+{
+    const auto option = std::find_if(remaining.begin(), remaining.end(),
+                                     [](const std::string &argument) { return argument.rfind("--", 0) == 0; });
+    if (option != remaining.end())
+        return "unknown option " + *option;
+    return "unexpected argument " + remaining.front();
 }
 
 }  // namespace
 
-bool parseOptions(int argc, char **argv, ProgramOptions &options, std::string &error)
+Request parseOptions(const std::vector<std::string> &arguments, ProgramOptions &options, std::string &usage,
+                     std::string &error)
 {
-    std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        if (argument.rfind("--", 0) != 0) {
-            positional.push_back(argument);
-            continue;
-        }
-        if (setFlag(argument, options.host))
-            continue;
-        if (i + 1 >= argc) {
-            error = argument + " needs a value";
-            return false;
-        }
-        std::string value = argv[++i];
-        if (argument == "--era") {
-            std::optional<Era> era = eraNamed(value);
-            if (!era) {
-                error = "--era takes 9.6, 2015, 2018, 2020 or 2025, not " + value;
-                return false;
-            }
-            options.host.era = *era;
-        } else if (argument == "--settings-dir") {
-            options.host.settingsDir = value;
-        } else if (argument == "--content-dir") {
-            options.host.contentDir = value;
-        } else if (argument == "--host-version") {
-            if (!productWordOf(value)) {
-                error = "--host-version takes MAJOR.MINOR (e.g. 6.5), not " + value;
-                return false;
-            }
-            options.host.hostVersion = value;
-        } else if (argument == "--interface-version") {
-            try {
-                options.interfaceVersion = std::stoi(value);
-            } catch (const std::exception &) {
-                error = "--interface-version takes a number, not " + value;
-                return false;
-            }
-        } else if (argument == "--fail-panel") {
-            options.host.failPanelPrefix = value;
-        } else if (argument == "--font") {
-            options.host.fontPath = value;
-        } else if (argument == "--script") {
-            options.script = value;
-        } else {
-            error = "unknown option " + argument;
-            return false;
-        }
+    CLI::App app("Plays Layout for a plug-in module: loads MODULE, activates its server SERVER and plays the user.",
+                 "layoutsim");
+    app.allow_extras();  // reported in our own words below
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the last one given counts
+    ReadValues values;
+    describe(app, options, values);
+    usage = app.help();
+
+    std::vector<const char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(argument.c_str());
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::CallForHelp &) {
+        return Request::Help;
+    } catch (const CLI::ParseError &failure) {
+        error = failure.what();
+        std::replace(error.begin(), error.end(), '\n', ' ');
+        return Request::WrongUse;
     }
-    if (positional.size() != 2) {
-        error = "expected MODULE and SERVER";
-        return false;
+    if (!app.remaining().empty()) {
+        error = notTaken(app.remaining());
+        return Request::WrongUse;
     }
-    options.module = positional[0];
-    options.server = positional[1];
-    return true;
+    return takeValues(app, values, options.host, error) ? Request::Run : Request::WrongUse;
 }
 
 }  // namespace layoutsim

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "layoutsim/host.h"
 
@@ -17,10 +18,14 @@ struct ProgramOptions {
     std::string server;
 };
 
-extern const char *const kUsage;
+// What a command line asks for.
+enum class Request { Run, Help, WrongUse };
 
-// False with a message when the command line is wrong.
-bool parseOptions(int argc, char **argv, ProgramOptions &options, std::string &error);
+// Reads the arguments (the program's name first): for a run, fills the
+// options; for help or a wrong use, puts the usage text in usage and, for a
+// wrong use, the one-line message in error.
+Request parseOptions(const std::vector<std::string> &arguments, ProgramOptions &options, std::string &usage,
+                     std::string &error);
 
 }  // namespace layoutsim
 

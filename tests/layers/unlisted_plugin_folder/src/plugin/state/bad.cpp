@@ -1,0 +1,2 @@
+// An include of a plug-in folder with no place in the layer order: it must be reported.
+#include "plugin/widgets/knob.h"

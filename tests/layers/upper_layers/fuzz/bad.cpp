@@ -1,0 +1,2 @@
+// A fuzzer uses the core alone.
+#include "layoutsim/host.h"

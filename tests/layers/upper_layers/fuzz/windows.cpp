@@ -1,0 +1,2 @@
+// A fuzzer runs natively: no Windows.
+#include <windows.h>

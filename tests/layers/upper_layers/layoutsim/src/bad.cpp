@@ -1,0 +1,2 @@
+// layoutsim plays Layout: it never includes the plug-in.
+#include <plugin/state/plugin_state.h>

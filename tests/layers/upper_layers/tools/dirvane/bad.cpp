@@ -1,0 +1,2 @@
+// dirvane.exe uses the core alone.
+#include <layoutsim/host.h>
