@@ -209,4 +209,16 @@ TEST(LayoutsimProgram, RefusesWhatIsNoPlugInModuleOrServer)
     EXPECT_THAT(run.errors, HasSubstr("unknown option --bogus"));
 }
 
+TEST(LayoutsimProgram, HelpListsTheOptionsAndEndsWell)
+{
+    const ProgramRun run = runLayoutsim({"--help"});
+    EXPECT_EQ(run.status, 0);
+    std::string printed = run.errors;
+    for (const std::string &line : run.lines)
+        printed += line + "\n";
+    for (const char *option : {"--era", "--answer-older-names", "--step-down", "--refuse-content-command",
+                               "--ignore-content-command", "--settings-dir", "--content-dir", "--script"})
+        EXPECT_THAT(printed, HasSubstr(option));
+}
+
 }  // namespace
