@@ -15,7 +15,7 @@ bench: deps
 deps:
 	bash scripts/install-deps.sh
 
-# Every reader's fuzzer for FUZZ_SECONDS seconds each (default 300).
+# Every fuzzer (the readers', the settings merge's) for FUZZ_SECONDS seconds each (default 300).
 fuzz: deps
 	bash scripts/fuzz.sh
 
