@@ -3,6 +3,8 @@
 #ifndef DIRVANE_OS_FILE_HANDLE_H
 #define DIRVANE_OS_FILE_HANDLE_H
 
+#include "os/os_services.h"
+
 #include <windows.h>
 
 #include <string_view>
@@ -30,5 +32,8 @@ inline constexpr std::size_t IoChunk = 1u << 20;
 
 // Writes every byte, in chunks; false when a write fails or stops.
 bool WriteAll(HANDLE file, std::string_view bytes);
+
+// What a system error code means to the user.
+FileFault FaultOfError(DWORD error);
 
 #endif

@@ -14,25 +14,28 @@ unsigned long CurrentProcessId();
 
 // Creates the file, which must not exist yet, writes the bytes and flushes
 // them to the disk.  None when all went well, otherwise the step that failed
-// (CreateTemporary or Write); a file created before a failure stays for the
-// caller to remove.
-ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes);
+// (CreateTemporary or Write) with why in fault; a file created before a
+// failure stays for the caller to remove.
+ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileFault &fault);
 
-// Puts the written file in the target's place in one step: an existing target
-// keeps its attributes and access rights; a directory is never replaced.
-bool PutInPlace(const std::string &written, const char *target);
+// Puts the written file in the target's place in one step, trying again for
+// a while when another program has the target open: an existing target's
+// attributes carry over; a read-only target or a directory is never replaced.
+// On failure, why is in fault.
+bool PutInPlace(const std::string &written, const char *target, FileFault &fault);
 
 // Removes a file; nothing happens when it is not there.
 void RemoveFile(const std::string &path);
 
 // The two steps that write and put in place, taken by the procedure below.
 struct ReplaceSteps {
-    ReplaceFault (*WriteNewFile)(const std::string &path, std::string_view bytes);
-    bool (*PutInPlace)(const std::string &written, const char *target);
+    ReplaceFault (*WriteNewFile)(const std::string &path, std::string_view bytes, FileFault &fault);
+    bool (*PutInPlace)(const std::string &written, const char *target, FileFault &fault);
 };
 
 // What ReplaceFileContents does, over the given steps: writes a temporary
 // file beside the target and puts it in place, removing it on any failure.
-bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::string_view bytes, ReplaceFault *failedAt);
+bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::string_view bytes, ReplaceFault *failedAt,
+                         FileFault *fault);
 
 #endif

@@ -12,9 +12,11 @@
 #ifndef DIRVANE_OS_SERVICES_H
 #define DIRVANE_OS_SERVICES_H
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // True when the file or directory exists.
@@ -50,17 +52,70 @@ std::optional<std::string> SystemTextFromUtf8(std::string_view utf8);
 // cannot be converted.  On POSIX systems the text as it is.
 std::string Utf8FromSystemText(std::string text);
 
-// The whole file as bytes, read in one go; none when it cannot be read.
-std::optional<std::string> ReadWholeFile(const char *path);
+// Why a file could not be read, written or locked, in the terms a user can act on.
+enum class FileFault {
+    None,
+    NotFound,         // the file, or a folder on its path, is not there
+    AccessDenied,     // the system refused: access rights, a read-only file
+    SharingViolation, // another program kept the file open past the retries
+    DiskFull,         // no room is left on the disk
+    LockTimeout,      // another program held the file's lock past the wait
+    Other,
+};
+
+// How long a lock held by another program is waited for, and how long a file
+// that another program has open (a virus scanner, an indexer, a reader at the
+// moment of a replacement) is tried again before the failure is reported.
+inline constexpr unsigned LockWaitMilliseconds = 5000;
+inline constexpr unsigned SharingRetryMilliseconds = 2000;
+
+// The whole file as bytes, read in one go; none when it cannot be read, and
+// then fault (when given) says why.
+std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nullptr);
 
 // The steps of a safe replacement, for telling where one failed.
 enum class ReplaceFault { None, CreateTemporary, Write, Replace };
 
 // Writes the bytes to a temporary file beside the target, flushes it, then
-// puts it in the target's place in one step (an existing target keeps its
-// attributes and access rights).  On any failure the target is as it was, no
-// temporary file is left, and failedAt (when given) names the step.
-bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt = nullptr);
+// puts it in the target's place in one step, so that a reader sees either the
+// old file or the new one, never none (an existing target's attributes carry
+// over; its access rights are those its folder gives a new file).  A read-only
+// target or a directory is never replaced.  On any failure the target is as
+// it was, no temporary file is left, failedAt (when given) names the step and
+// fault (when given) says why.
+bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt = nullptr,
+                         FileFault *fault = nullptr);
+
+// An exclusive lock on a file, so that one program at a time reads, changes
+// and replaces it, across processes and machines sharing the folder: a hidden
+// lock file beside it (its path and ".lock"), held open for this program
+// alone.  Released when the object goes, and by the system when its holder
+// dies; the lock file goes with it.
+class FileLock {
+public:
+    FileLock() = default;
+    FileLock(FileLock &&other) noexcept;
+    FileLock &operator=(FileLock &&other) noexcept;
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    bool Held() const { return Handle != NoHandle; }
+
+private:
+    friend FileLock LockFile(const char *path, FileFault *fault);
+    static constexpr std::intptr_t NoHandle = -1;
+    FileLock(std::intptr_t handle, std::string lockPath) : Handle(handle), LockPath(std::move(lockPath)) {}
+    void Release() noexcept;
+
+    std::intptr_t Handle = NoHandle; // the system's handle of the open lock file
+    std::string LockPath;
+};
+
+// Takes the file's lock, waiting up to LockWaitMilliseconds while another
+// program holds it.  A lock not held says why in fault (when given):
+// LockTimeout after the wait, or why the lock file cannot be made.
+FileLock LockFile(const char *path, FileFault *fault = nullptr);
 
 // The program's command-line arguments in UTF-8, its name first, from what
 // main was given: on Windows read again from the wide command line, which

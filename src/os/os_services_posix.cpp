@@ -1,13 +1,16 @@
 // The operating-system services on POSIX systems, for the native build that
 // runs the portable code under sanitizers and fuzzers.
 #include "os/file_steps.h"
+#include "os/retry.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +45,39 @@ bool WriteAll(int descriptor, std::string_view bytes)
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+FileFault FaultOfErrno(int error)
+{
+    switch (error) {
+    case 0:
+        return FileFault::None;
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+        return FileFault::NotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileFault::AccessDenied;
+    case EBUSY:
+    case ETXTBSY:
+        return FileFault::SharingViolation;
+    case ENOSPC:
+    case EDQUOT:
+        return FileFault::DiskFull;
+    default:
+        return FileFault::Other;
+    }
+}
+
+// Whether the lock file at the path is still the one the descriptor holds:
+// its last holder may have removed it between the opening and the locking.
+bool SameFile(int descriptor, const std::string &path)
+{
+    struct stat held {}, named {};
+    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -102,21 +138,29 @@ bool WriteStandardStream(StandardStream stream, std::string_view utf8)
     return WriteAll(stream == StandardStream::Output ? STDOUT_FILENO : STDERR_FILENO, utf8);
 }
 
-std::optional<std::string> ReadWholeFile(const char *path)
+std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
 {
+    FileFault ignored = FileFault::None;
+    FileFault &why = fault ? *fault : ignored;
+    why = FileFault::NotFound;
     if (!path)
         return std::nullopt;
-    const FileDescriptor file(open(path, O_RDONLY));
+    const FileDescriptor file(open(path, O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = file.Get() < 0 ? FaultOfErrno(errno) : FileFault::NotFound;
         return std::nullopt;
+    }
     std::string bytes;
     char chunk[1 << 16];
     for (ssize_t read_now; (read_now = read(file.Get(), chunk, sizeof chunk)) != 0;) {
-        if (read_now < 0)
+        if (read_now < 0) {
+            why = FaultOfErrno(errno);
             return std::nullopt;
+        }
         bytes.append(chunk, static_cast<std::size_t>(read_now));
     }
+    why = FileFault::None;
     return bytes;
 }
 
@@ -125,21 +169,73 @@ unsigned long CurrentProcessId()
     return static_cast<unsigned long>(getpid());
 }
 
-ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes)
+ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileFault &fault)
 {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
-    if (file.Get() < 0)
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.Get() < 0) {
+        fault = FaultOfErrno(errno);
         return ReplaceFault::CreateTemporary;
-    if (!WriteAll(file.Get(), bytes) || fsync(file.Get()) != 0)
+    }
+    if (!WriteAll(file.Get(), bytes) || fsync(file.Get()) != 0) {
+        fault = FaultOfErrno(errno);
         return ReplaceFault::Write;
+    }
     return ReplaceFault::None;
 }
 
-bool PutInPlace(const std::string &written, const char *target)
+bool PutInPlace(const std::string &written, const char *target, FileFault &fault)
 {
     struct stat status {};
-    const bool isDirectory = stat(target, &status) == 0 && S_ISDIR(status.st_mode);
-    return !isDirectory && std::rename(written.c_str(), target) == 0;
+    const bool exists = stat(target, &status) == 0;
+    if (exists && (S_ISDIR(status.st_mode) || access(target, W_OK) != 0)) {
+        fault = FileFault::AccessDenied;
+        return false;
+    }
+    if (std::rename(written.c_str(), target) != 0) {
+        fault = FaultOfErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+// The lock file is locked with flock, which the system drops when its holder
+// dies; its last holder removes it before letting go.
+FileLock LockFile(const char *path, FileFault *fault)
+{
+    FileFault ignored = FileFault::None;
+    FileFault &why = fault ? *fault : ignored;
+    if (!path || !*path) {
+        why = FileFault::NotFound;
+        return {};
+    }
+    const std::string lockPath = std::string(path) + ".lock";
+    int locked = -1;
+    why = TryForAWhile(
+        LockWaitMilliseconds,
+        [&] {
+            const int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (descriptor < 0)
+                return FaultOfErrno(errno);
+            if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && SameFile(descriptor, lockPath)) {
+                locked = descriptor;
+                return FileFault::None;
+            }
+            close(descriptor);
+            return FileFault::LockTimeout;
+        },
+        [](FileFault failure) { return failure == FileFault::LockTimeout; });
+    if (locked < 0)
+        return {};
+    return FileLock(locked, lockPath);
+}
+
+void FileLock::Release() noexcept
+{
+    if (Held()) {
+        unlink(LockPath.c_str());
+        close(static_cast<int>(Handle));
+    }
+    Handle = NoHandle;
 }
 
 void RemoveFile(const std::string &path)

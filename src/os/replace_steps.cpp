@@ -17,18 +17,25 @@ std::string TemporaryNameFor(const char *path)
 
 } // namespace
 
-bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::string_view bytes, ReplaceFault *failedAt)
+bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::string_view bytes, ReplaceFault *failedAt,
+                         FileFault *fault)
 {
-    ReplaceFault ignored = ReplaceFault::None;
-    ReplaceFault &step = failedAt ? *failedAt : ignored;
+    ReplaceFault ignoredStep = ReplaceFault::None;
+    FileFault ignoredFault = FileFault::None;
+    ReplaceFault &step = failedAt ? *failedAt : ignoredStep;
+    FileFault &why = fault ? *fault : ignoredFault;
     step = ReplaceFault::CreateTemporary;
+    why = FileFault::NotFound;
     if (!path || !*path)
         return false;
+    why = FileFault::None;
     const std::string temporary = TemporaryNameFor(path);
-    step = steps.WriteNewFile(temporary, bytes);
+    step = steps.WriteNewFile(temporary, bytes, why);
     if (step == ReplaceFault::None) {
-        if (steps.PutInPlace(temporary, path))
+        if (steps.PutInPlace(temporary, path, why)) {
+            why = FileFault::None;
             return true;
+        }
         step = ReplaceFault::Replace;
     }
     RemoveFile(temporary);

@@ -3,7 +3,7 @@
 // place (tests/support/failing_replacements.cpp).
 #include "os/file_steps.h"
 
-bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt)
+bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt, FileFault *fault)
 {
-    return ReplaceThroughSteps({WriteNewFile, PutInPlace}, path, bytes, failedAt);
+    return ReplaceThroughSteps({WriteNewFile, PutInPlace}, path, bytes, failedAt, fault);
 }

@@ -13,8 +13,4 @@
 // and ".." resolved).  None for null or a text that is not valid UTF-8.
 std::optional<std::wstring> SystemPath(const char *path);
 
-// The same, but the full path even when it fits the ordinary form: for the
-// calls that need to see the folder of a bare name.
-std::optional<std::wstring> FullSystemPath(const char *path);
-
 #endif

@@ -45,7 +45,9 @@ std::wstring LongForm(const std::wstring &full)
     return std::wstring(LongPrefix).append(path);
 }
 
-std::optional<std::wstring> WidePath(const char *path, bool full)
+} // namespace
+
+std::optional<std::wstring> SystemPath(const char *path)
 {
     if (!path)
         return std::nullopt;
@@ -58,17 +60,5 @@ std::optional<std::wstring> WidePath(const char *path, bool full)
         return wide;
     if (fullPath->size() >= OrdinaryLimit)
         return LongForm(*fullPath);
-    return full ? fullPath : wide;
-}
-
-} // namespace
-
-std::optional<std::wstring> SystemPath(const char *path)
-{
-    return WidePath(path, false);
-}
-
-std::optional<std::wstring> FullSystemPath(const char *path)
-{
-    return WidePath(path, true);
+    return wide;
 }

@@ -9,22 +9,30 @@ namespace {
 
 ReplaceFault ChosenFault = ReplaceFault::None;
 
-// A failed creation makes no file; a failed write leaves a cut file for the
-// procedure to remove.
-ReplaceFault WriteNewFileOrFail(const std::string &path, std::string_view bytes)
+// A failed creation makes no file, as when access is denied; a failed write
+// leaves a cut file for the procedure to remove, as when the disk is full; a
+// failed replacement is another program keeping the target open.
+ReplaceFault WriteNewFileOrFail(const std::string &path, std::string_view bytes, FileFault &fault)
 {
-    if (ChosenFault == ReplaceFault::CreateTemporary)
+    if (ChosenFault == ReplaceFault::CreateTemporary) {
+        fault = FileFault::AccessDenied;
         return ReplaceFault::CreateTemporary;
+    }
     if (ChosenFault == ReplaceFault::Write) {
-        WriteNewFile(path, bytes.substr(0, bytes.size() / 2));
+        WriteNewFile(path, bytes.substr(0, bytes.size() / 2), fault);
+        fault = FileFault::DiskFull;
         return ReplaceFault::Write;
     }
-    return WriteNewFile(path, bytes);
+    return WriteNewFile(path, bytes, fault);
 }
 
-bool PutInPlaceOrFail(const std::string &written, const char *target)
+bool PutInPlaceOrFail(const std::string &written, const char *target, FileFault &fault)
 {
-    return ChosenFault != ReplaceFault::Replace && PutInPlace(written, target);
+    if (ChosenFault == ReplaceFault::Replace) {
+        fault = FileFault::SharingViolation;
+        return false;
+    }
+    return PutInPlace(written, target, fault);
 }
 
 } // namespace
@@ -39,7 +47,7 @@ FailingReplacements::~FailingReplacements()
     ChosenFault = ReplaceFault::None;
 }
 
-bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt)
+bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt, FileFault *fault)
 {
-    return ReplaceThroughSteps({WriteNewFileOrFail, PutInPlaceOrFail}, path, bytes, failedAt);
+    return ReplaceThroughSteps({WriteNewFileOrFail, PutInPlaceOrFail}, path, bytes, failedAt, fault);
 }
