@@ -171,7 +171,8 @@ TEST(SavingEdits, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     const DirvaneRun run = RunDirvane({"--settings-dir", missingDir, "add", "Job", "C:\\Job"});
     EXPECT_EQ(run.Status, 1);
     EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: " + missingDir +
-                                            "\\Dirvane.cfg: the settings file cannot be saved; it is as it was"));
+                                            "\\Dirvane.cfg: the settings file cannot be saved (its folder does not exist); "
+                                            "it is as it was"));
     EXPECT_EQ(run.Out, "");
     EXPECT_THAT(files.Settings.Entries(), ElementsAre());
 }
@@ -250,7 +251,8 @@ TEST(EditingUnreadableFiles, AFileOpenElsewhereWithoutSharingIsRefusedToo)
     CloseHandle(held);
     EXPECT_EQ(run.Status, 1);
     EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: " + files.LocalPath() +
-                                            ": the settings file cannot be opened; nothing was changed"));
+                                            ": the settings file cannot be opened (another program has the file open); "
+                                            "nothing was changed"));
     EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), SettingsHeader + A);
     EXPECT_THAT(files.Settings.Entries(), ElementsAre("Dirvane.cfg"));
 }

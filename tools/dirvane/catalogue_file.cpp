@@ -38,7 +38,9 @@ CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
     if (chain.Problem && !creating) {
         // With no file named, the problem concerns the file that redirected.
         const std::string &concerned = chain.ProblemPath.empty() ? settingsPath : chain.ProblemPath;
-        throw ToolFailure(ExitProblem, concerned + ": " + ProblemText(*chain.Problem) +
+        const std::string why =
+            chain.Problem == SettingsFileProblem::CannotOpen ? " (" + FaultReason(chain.ProblemFault) + ")" : "";
+        throw ToolFailure(ExitProblem, concerned + ": " + ProblemText(*chain.Problem) + why +
                                            (use == CatalogueUse::Edit ? "; nothing was changed" : ""));
     }
     file.HolderPath = chain.HolderPath;

@@ -7,6 +7,7 @@
 
 #include "core/catalogue/settings_catalogue.h"
 #include "core/settings/settings_files.h"
+#include "os/os_services.h"
 
 namespace {
 
@@ -51,20 +52,48 @@ SettingsDocument EditedHolder(const CatalogueFile &file)
     return holder;
 }
 
-// Saves the edited catalogue unless nothing changed, and says what was done.
-int Commit(CatalogueFile &file, const std::string &done)
+// Saves the edited catalogue, under the lock held since it was read, unless
+// nothing changed.
+void Commit(const FileLock &lock, CatalogueFile &file)
 {
     const SettingsDocument holder = EditedHolder(file);
-    if (holder != file.Holder) {
-        const SettingsSave save = SaveSettingsFile(file.HolderPath, WriteSettingsDocument(holder), file.FilesAsRead);
-        if (!save.Saved)
-            throw ToolFailure(ExitProblem, file.HolderPath + ": the settings file cannot be saved; it is as it was");
-        if (save.BackupPath)
-            PrintErr("dirvane: " + file.HolderPath + ": changed by someone else since it was read; " +
-                     "that version was kept as " + *save.BackupPath + '\n');
+    if (holder == file.Holder)
+        return;
+    const SettingsSave save = SaveLockedSettingsFile(lock, file.HolderPath, holder, file.FilesAsRead);
+    if (!save.Saved)
+        throw ToolFailure(ExitProblem, file.HolderPath + ": the settings file cannot be saved (" +
+                                           FaultReason(save.Fault) + "); it is as it was");
+    if (save.BackupPath)
+        PrintErr("dirvane: " + file.HolderPath + ": held a version Dirvane had not read; " +
+                 "it was kept as " + *save.BackupPath + '\n');
+}
+
+// How often the file that holds the catalogue may turn out to be another one
+// once locked (a redirection changed meanwhile) before the edit gives up.
+constexpr int HolderAttempts = 3;
+
+// Applies the edit to the catalogue as it is now: the file that holds it is
+// locked, read, edited and saved, so no other save comes in between.  The
+// edit says what it did; that is printed once the file holds it.
+template <class Edit> int EditLatest(const Invocation &call, Edit edit)
+{
+    std::string holder = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit).HolderPath;
+    for (int attempt = 1;; ++attempt) {
+        FileFault fault = FileFault::None;
+        const FileLock lock = LockFile(holder.c_str(), &fault);
+        if (!lock.Held())
+            throw ToolFailure(ExitProblem, holder + ": the settings file cannot be saved (" + FaultReason(fault) +
+                                               "); it is as it was");
+        CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit);
+        if (file.HolderPath != holder && attempt < HolderAttempts) {
+            holder = file.HolderPath;
+            continue;
+        }
+        const std::string done = edit(file);
+        Commit(lock, file);
+        PrintOut(file.HolderPath + ": " + done + '\n');
+        return ExitSuccess;
     }
-    PrintOut(file.HolderPath + ": " + done + '\n');
-    return ExitSuccess;
 }
 
 int Add(const Invocation &call, EntryMode mode)
@@ -72,11 +101,12 @@ int Add(const Invocation &call, EntryMode mode)
     const std::optional<std::string> name = EntryText(call.Arguments.at(0), "name");
     const std::optional<std::string> target =
         EntryText(call.Arguments.at(1), mode == SpecificDir ? "path" : "variable");
-    CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit);
-    SettingsEntry entry{name, mode, std::nullopt, std::nullopt};
-    (mode == SpecificDir ? entry.Path : entry.EnvVar) = target;
-    file.Catalogue.Entries.push_back(std::move(entry));
-    return Commit(file, "added " + EntryLabel(file.Catalogue, file.Catalogue.Entries.size() - 1));
+    return EditLatest(call, [&](CatalogueFile &file) {
+        SettingsEntry entry{name, mode, std::nullopt, std::nullopt};
+        (mode == SpecificDir ? entry.Path : entry.EnvVar) = target;
+        file.Catalogue.Entries.push_back(std::move(entry));
+        return "added " + EntryLabel(file.Catalogue, file.Catalogue.Entries.size() - 1);
+    });
 }
 
 } // namespace
@@ -93,34 +123,38 @@ int RunAddEnv(const Invocation &call)
 
 int RunRemove(const Invocation &call)
 {
-    CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit);
-    const std::size_t index = EditableEntry(file, call.Arguments.at(0));
-    const std::string label = EntryLabel(file.Catalogue, index);
-    RemoveSettingsEntry(file.Catalogue, index);
-    return Commit(file, "removed " + label);
+    return EditLatest(call, [&](CatalogueFile &file) {
+        const std::size_t index = EditableEntry(file, call.Arguments.at(0));
+        const std::string label = EntryLabel(file.Catalogue, index);
+        RemoveSettingsEntry(file.Catalogue, index);
+        return "removed " + label;
+    });
 }
 
 int RunRename(const Invocation &call)
 {
     const std::optional<std::string> name = EntryText(call.Arguments.at(1), "name");
-    CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit);
-    const std::size_t index = EditableEntry(file, call.Arguments.at(0));
-    const std::string label = EntryLabel(file.Catalogue, index);
-    file.Catalogue.Entries[index].Name = name;
-    return Commit(file, "renamed " + label + " to " + EntryLabel(file.Catalogue, index));
+    return EditLatest(call, [&](CatalogueFile &file) {
+        const std::size_t index = EditableEntry(file, call.Arguments.at(0));
+        const std::string label = EntryLabel(file.Catalogue, index);
+        file.Catalogue.Entries[index].Name = name;
+        return "renamed " + label + " to " + EntryLabel(file.Catalogue, index);
+    });
 }
 
 int RunMark(const Invocation &call)
 {
-    CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit);
-    const std::size_t index = FindEntry(file, call.Arguments.at(0));
-    file.Catalogue.QuickIndex = static_cast<std::int32_t>(index);
-    return Commit(file, "marked " + EntryLabel(file.Catalogue, index) + " for the quick switch");
+    return EditLatest(call, [&](CatalogueFile &file) {
+        const std::size_t index = FindEntry(file, call.Arguments.at(0));
+        file.Catalogue.QuickIndex = static_cast<std::int32_t>(index);
+        return "marked " + EntryLabel(file.Catalogue, index) + " for the quick switch";
+    });
 }
 
 int RunUnmark(const Invocation &call)
 {
-    CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit);
-    file.Catalogue.QuickIndex.reset();
-    return Commit(file, "no entry is marked for the quick switch");
+    return EditLatest(call, [](CatalogueFile &file) {
+        file.Catalogue.QuickIndex.reset();
+        return std::string("no entry is marked for the quick switch");
+    });
 }

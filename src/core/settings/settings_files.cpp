@@ -1,6 +1,7 @@
 #include "core/settings/settings_files.h"
 
 #include "core/path/path_utils.h"
+#include "core/settings/settings_merge.h"
 #include "core/text/file_text.h"
 #include "os/os_services.h"
 
@@ -77,7 +78,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::Missing;
             return WithProblemPath(std::move(chain));
         }
-        std::optional<std::string> bytes = ReadWholeFile(next.c_str());
+        std::optional<std::string> bytes = ReadWholeFile(next.c_str(), &chain.ProblemFault);
         if (!bytes) {
             filesAsRead[key] = {std::nullopt, {}, true};
             chain.Problem = SettingsFileProblem::CannotOpen;
@@ -114,42 +115,96 @@ const std::string *TextAsRead(const FilesAsRead &filesAsRead, const std::string 
     return file != filesAsRead.end() && file->second.Bytes ? &file->second.Text : nullptr;
 }
 
-SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, FilesAsRead &filesAsRead)
+namespace {
+
+// True when the bytes are what was read from the file, read whole: a file in
+// the system's code page is left as it is until a save changes what it holds.
+bool UnchangedSinceRead(const FilesAsRead &filesAsRead, const std::string &path, std::string_view bytes)
+{
+    const auto read = filesAsRead.find(UpperCase(path));
+    return read != filesAsRead.end() && !read->second.ReadFailed && read->second.Bytes && read->second.Text == bytes;
+}
+
+// Why the file on disk must be kept before it is replaced; none when it may
+// be merged with or replaced as it is.
+std::optional<SettingsBackupReason> BackupReasonFor(const FilesAsRead::const_iterator read, const FilesAsRead &all,
+                                                    const std::string &onDisk)
+{
+    if (read == all.end())
+        return SettingsBackupReason::NotRead;
+    if (read->second.ReadFailed)
+        return SettingsBackupReason::Unreadable;
+    if (onDisk != read->second.Bytes && ReadSettingsDocument(FileText(onDisk)).Failure)
+        return SettingsBackupReason::ChangedSinceRead;
+    return std::nullopt;
+}
+
+} // namespace
+
+SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &document, FilesAsRead &filesAsRead)
 {
     SettingsSave save;
-    if (path.empty())
-        return save;
-    const std::string key = UpperCase(path);
-    const auto read = filesAsRead.find(key);
-    // Unchanged from what was read: a file in the system's code page is left
-    // as it is until a save changes what it holds.
-    if (read != filesAsRead.end() && !read->second.ReadFailed && read->second.Bytes && read->second.Text == bytes) {
+    if (UnchangedSinceRead(filesAsRead, path, WriteSettingsDocument(document))) {
         save.Saved = true;
         return save;
     }
+    const FileLock lock = LockFile(path.c_str(), &save.Fault);
+    return lock.Held() ? SaveLockedSettingsFile(lock, path, document, filesAsRead) : save;
+}
+
+SettingsSave SaveLockedSettingsFile(const FileLock &, const std::string &path, const SettingsDocument &document,
+                                    FilesAsRead &filesAsRead)
+{
+    SettingsSave save;
+    const std::string key = UpperCase(path);
+    std::string bytes = WriteSettingsDocument(document);
     const bool exists = PathExists(path.c_str());
-    const std::optional<std::string> onDisk = exists ? ReadWholeFile(path.c_str()) : std::nullopt;
+    const std::optional<std::string> onDisk = exists ? ReadWholeFile(path.c_str(), &save.Fault) : std::nullopt;
     if (exists && !onDisk)
         return save; // it can be neither read nor kept
-    // What is on disk is kept unless it is what was read, or the very bytes
-    // about to be written.
-    std::optional<SettingsBackupReason> reason;
-    if (read == filesAsRead.end())
-        reason = SettingsBackupReason::NotRead;
-    else if (read->second.ReadFailed)
-        reason = SettingsBackupReason::Unreadable;
-    else if (onDisk != read->second.Bytes)
-        reason = SettingsBackupReason::ChangedSinceRead;
-    if (onDisk && reason && *onDisk != bytes) {
-        const std::string backup = FreeBackupName(path);
-        if (!ReplaceFileContents(backup.c_str(), *onDisk))
-            return save;
-        save.BackupPath = backup;
-        save.BackupReason = *reason;
+    const auto read = filesAsRead.find(key);
+    if (onDisk) {
+        const std::optional<SettingsBackupReason> reason = BackupReasonFor(read, filesAsRead, *onDisk);
+        if (!reason && *onDisk != read->second.Bytes) {
+            const SettingsMerge merge = MergeSettingsDocuments(ReadSettingsDocument(read->second.Text), document,
+                                                               ReadSettingsDocument(FileText(*onDisk)));
+            bytes = WriteSettingsDocument(merge.Document);
+            save.Merged = true;
+            save.BothVersionsKept = merge.BothVersionsKept;
+        }
+        if (reason && *onDisk != bytes) {
+            const std::string backup = FreeBackupName(path);
+            if (!ReplaceFileContents(backup.c_str(), *onDisk, nullptr, &save.Fault))
+                return save;
+            save.BackupPath = backup;
+            save.BackupReason = *reason;
+        }
     }
-    if (!ReplaceFileContents(path.c_str(), bytes))
+    if (bytes != onDisk && !ReplaceFileContents(path.c_str(), bytes, nullptr, &save.Fault))
         return save;
-    filesAsRead[key] = {std::string(bytes), std::string(bytes), false};
+    filesAsRead[key] = {bytes, bytes, false};
     save.Saved = true;
     return save;
+}
+
+std::string FaultReason(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::None:
+        break;
+    case FileFault::NotFound:
+        return "its folder does not exist";
+    case FileFault::AccessDenied:
+        return "access denied";
+    case FileFault::SharingViolation:
+        return "another program has the file open";
+    case FileFault::DiskFull:
+        return "the disk is full";
+    case FileFault::LockTimeout:
+        return "another save kept the file locked for more than " + std::to_string(LockWaitMilliseconds / 1000) +
+               " seconds";
+    case FileFault::Other:
+        break;
+    }
+    return "the system refused";
 }

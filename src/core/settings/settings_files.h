@@ -6,6 +6,7 @@
 
 #include "core/settings/settings_document.h"
 #include "core/settings/files_as_read.h"
+#include "os/os_services.h"
 
 #include <algorithm>
 #include <optional>
@@ -53,6 +54,8 @@ struct SettingsChain {
     std::optional<SettingsFileProblem> Problem;
     // The file the problem concerns; empty without a problem.
     std::string ProblemPath;
+    // Why the system could not read it, for CannotOpen.
+    FileFault ProblemFault = FileFault::None;
     // The last file the reading reached: without a problem the one that
     // holds the catalogue, where edits are saved.
     std::string HolderPath;
@@ -74,23 +77,40 @@ const std::string *TextAsRead(const FilesAsRead &filesAsRead, const std::string 
 // Why a file on disk was kept before it was replaced.
 enum class SettingsBackupReason {
     Unreadable,       // its last read failed
-    ChangedSinceRead, // someone else saved it after it was read
+    ChangedSinceRead, // someone else saved it after it was read, as nothing Dirvane reads
     NotRead,          // it was never read by this program run: nobody saw what it held
 };
 
 // The outcome of a safe save.
 struct SettingsSave {
-    bool Saved = false; // the file now holds the bytes
+    bool Saved = false;                 // the file now holds the document
+    FileFault Fault = FileFault::None; // why it was not saved
     // The file on disk, kept under a free backup name before it was replaced.
     std::optional<std::string> BackupPath;
     SettingsBackupReason BackupReason = SettingsBackupReason::Unreadable;
+    // Someone else saved the file after it was read: what they changed and
+    // what this save changed were merged.
+    bool Merged = false;
+    // Entries both changed differently, kept in both versions by the merge.
+    std::size_t BothVersionsKept = 0;
 };
 
-// Writes the bytes into the file unless they are what was read from it.  A
-// file on disk whose read failed, that changed since it was read, or that
-// was never read, is kept under a free backup name first (unless it holds
-// the very bytes); a file that can be neither read nor kept is never
-// replaced.  On failure the file is as it was.
-SettingsSave SaveSettingsFile(const std::string &path, std::string_view bytes, FilesAsRead &filesAsRead);
+// Saves the document into the file unless it is what was read from it, under
+// the file's lock (waiting for it while another program saves).  A file that
+// changed since it was read is merged with: what was read is the base, the
+// document ours, the file on disk theirs.  A file on disk that was never
+// read, whose read failed, or that now holds something Dirvane cannot read,
+// is kept under a free backup name first (unless it holds the very bytes);
+// a file that can be neither read nor kept is never replaced.  On failure
+// the file is as it was and Fault says why.
+SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &document, FilesAsRead &filesAsRead);
+
+// The same for a caller that holds the file's lock already (LockFile on the
+// path): one that read the file under the lock and changed it.
+SettingsSave SaveLockedSettingsFile(const FileLock &lock, const std::string &path, const SettingsDocument &document,
+                                    FilesAsRead &filesAsRead);
+
+// Why a file operation failed, in a few words ("the disk is full").
+std::string FaultReason(FileFault fault);
 
 #endif

@@ -5,26 +5,32 @@
 #include "plugin/panels/main/main_panel.h"
 #include "plugin/switching/switch_to_selected.h"
 
+#include <optional>
+
 namespace {
 
 // Runs one activation's work on a fresh state.  Nothing may escape into the
-// host, so a failure inside ends the activation quietly.
+// host: a failure inside ends the activation with a message saying why,
+// when the host's messages were found.
 template <class Work>
 int RunActivation(int version, HostLookupFunc lookup, void *local, MainPanelUse use, Work work)
 {
     // Every version from Layout 6's to 2025's starts with the six fields read here.
     if (version < GENERIC_VERSION_OLDEST || version > GENERIC_VERSION_NEWEST)
         return ACTIVATE_BAD_VERSION;
-    try {
-        PluginState state(lookup, static_cast<LayoutGeneric *>(local), use);
-        if (!state.HasHostServices()) {
-            ShowError(state, "Dirvane Error:  Layout does not offer the services Dirvane needs");
-            return ACTIVATE_OK;
-        }
-        if (BuildMainPanel(state))
-            work(state);
-    } catch (...) {
-    }
+    std::optional<PluginState> state;
+    GuardedReporting(
+        [&] {
+            state.emplace(lookup, static_cast<LayoutGeneric *>(local), use);
+            if (!state->HasHostServices())
+                ShowError(*state, "Dirvane Error:  Layout does not offer the services Dirvane needs");
+            else if (BuildMainPanel(*state))
+                work(*state);
+        },
+        [&](const char *why) {
+            if (state)
+                ShowError(*state, "Dirvane Error:  Dirvane stopped because of a failure", why);
+        });
     return ACTIVATE_OK;
 }
 

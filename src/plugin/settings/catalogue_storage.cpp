@@ -4,6 +4,7 @@
 #include "core/catalogue/settings_catalogue.h"
 #include "core/environment/environment_values.h"
 #include "core/settings/settings_files.h"
+#include "os/os_services.h"
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/select_current_entry.h"
@@ -53,8 +54,9 @@ std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read, const Envi
     return entry;
 }
 
-// Puts the values one file held into the catalogue and the controls.
-void Apply(PluginState &state, const SettingsDocument &document, const EnvironmentValues &environment)
+// Puts the values one file held into the catalogue and the controls; false
+// when an entry could not be kept (memory ran out), which cuts the reading.
+bool Apply(PluginState &state, const SettingsDocument &document, const EnvironmentValues &environment)
 {
     if (document.RemotePath)
         SetControlText(state, state.SharedConfigPath, document.RemotePath->c_str());
@@ -64,10 +66,21 @@ void Apply(PluginState &state, const SettingsDocument &document, const Environme
         SetControlInt(state, state.Base, CTL_VALUE, *document.CreateBase);
     if (document.CreateTemplate)
         SetControlText(state, state.Template, document.CreateTemplate->c_str());
-    for (const SettingsEntry &entry : document.Entries)
-        AppendEntry(state.Entries, EntryFrom(entry, environment));
+    for (const SettingsEntry &entry : document.Entries) {
+        if (!AppendEntry(state.Entries, EntryFrom(entry, environment)))
+            return false;
+    }
     if (document.UseRemotePath)
         SetControlInt(state, state.ConfigFrom, CTL_VALUE, SharedSettingsChoice);
+    return true;
+}
+
+// Every file of a reading that stopped short counts as unread: a save keeps
+// it before replacing it, since its catalogue was never seen whole.
+void MarkUnread(PluginState &state, const SettingsChain &chain)
+{
+    for (const SettingsChainFile &file : chain.Files)
+        state.FilesAsRead[UpperCase(file.Path)].ReadFailed = true;
 }
 
 // After a complete load: the panels show what was read.
@@ -108,14 +121,19 @@ const char *BackupMessage(SettingsBackupReason reason)
     return "Dirvane:  The config file held a catalogue Dirvane had not read; it was kept as a backup";
 }
 
-// Writes one file, telling the user of a backup it needed or of a failure.
-bool Save(PluginState &state, const std::string &path, const std::string &bytes)
+// Writes one file, telling the user of a backup it needed, of entries kept
+// in two versions, or of a failure and why.
+bool Save(PluginState &state, const std::string &path, const SettingsDocument &document)
 {
-    const SettingsSave save = SaveSettingsFile(path, bytes, state.FilesAsRead);
+    const SettingsSave save = SaveSettingsFile(path, document, state.FilesAsRead);
     if (save.BackupPath)
         ShowError(state, BackupMessage(save.BackupReason), save.BackupPath->c_str());
+    if (save.BothVersionsKept > 0)
+        ShowError(state, "Dirvane:  Someone else changed the same entries meanwhile; both versions were kept",
+                  path.c_str());
     if (!save.Saved)
-        ShowError(state, "Dirvane Error:  Unable to save config", path.c_str());
+        ShowError(state, ("Dirvane Error:  Unable to save config (" + FaultReason(save.Fault) + ")").c_str(),
+                  path.c_str());
     return save.Saved;
 }
 
@@ -135,6 +153,12 @@ void ReportProblem(PluginState &state, const SettingsChain &chain)
 
 } // namespace
 
+StoredSettings StoredSettingsNow(PluginState &state)
+{
+    return {CatalogueDocument(state), GetControlInt(state, state.ConfigFrom, CTL_VALUE),
+            GetControlText(state, state.SharedConfigPath)};
+}
+
 bool LoadSettings(PluginState &state, const char *path)
 {
     const SettingsChain chain = ReadChain(state, path);
@@ -142,12 +166,28 @@ bool LoadSettings(PluginState &state, const char *path)
         EmptyForLoad(state);
     // One reading of the environment serves every variable entry of the load.
     const EnvironmentValues environment = EnvironmentValues::Current();
-    for (const SettingsChainFile &file : chain.Files)
-        Apply(state, file.Document, environment);
+    const SettingsChainFile *cut = nullptr; // the file whose entries could not all be kept
+    for (const SettingsChainFile &file : chain.Files) {
+        if (!Apply(state, file.Document, environment)) {
+            cut = &file;
+            break;
+        }
+    }
+    if (chain.Problem || cut)
+        MarkUnread(state, chain);
+    if (!chain.Files.empty())
+        state.LoadedSettings = StoredSettingsNow(state);
     if (chain.Problem) {
         ReportProblem(state, chain);
+        state.UnreadSettingsPath = chain.ProblemPath;
         return false;
     }
+    if (cut) {
+        ShowError(state, ProblemMessage(SettingsFileProblem::ReadError), cut->Path.c_str());
+        state.UnreadSettingsPath = cut->Path;
+        return false;
+    }
+    state.UnreadSettingsPath.clear();
     ShowLoaded(state);
     return true;
 }
@@ -163,8 +203,10 @@ MarkedEntry ReadMarkedEntry(PluginState &state, const char *path)
 bool SaveSettings(PluginState &state, const char *localPath, const char *sharedPath)
 {
     const std::string local = localPath ? localPath : "";
-    const std::string catalogue = WriteSettingsDocument(CatalogueDocument(state));
-    if (!sharedPath)
+    const SettingsDocument catalogue = CatalogueDocument(state);
+    // A local file that redirected to itself would hold no catalogue at all:
+    // the catalogue stays in it.
+    if (!sharedPath || UpperCase(sharedPath) == UpperCase(local))
         return Save(state, local, catalogue);
     // The shared file first: the local file turns into a redirection only
     // once the catalogue is safe where it points.
@@ -173,5 +215,5 @@ bool SaveSettings(PluginState &state, const char *localPath, const char *sharedP
     SettingsDocument redirection;
     redirection.RemotePath = sharedPath;
     redirection.UseRemotePath = true;
-    return Save(state, local, WriteSettingsDocument(redirection));
+    return Save(state, local, redirection);
 }

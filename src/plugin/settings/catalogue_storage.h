@@ -9,6 +9,7 @@
 #include <memory>
 
 struct PluginState;
+struct StoredSettings;
 
 // Reads the settings file into the catalogue and the controls that hold the
 // stored choices, in place of what they held; true when the file was read to
@@ -35,5 +36,10 @@ MarkedEntry ReadMarkedEntry(PluginState &state, const char *path);
 // redirection into the local file.  A file is written only when its bytes
 // would change; a failed write is reported and leaves the file as it was.
 bool SaveSettings(PluginState &state, const char *localPath, const char *sharedPath);
+
+// The catalogue with the stored choices and where it is kept, as the panels
+// hold them now: compared with what the last load left, it tells whether
+// the user changed anything.
+StoredSettings StoredSettingsNow(PluginState &state);
 
 #endif

@@ -20,8 +20,17 @@ bool SharedMode(const PluginState &state)
     return GetControlInt(state, state.ConfigFrom, CTL_VALUE) == SharedSettingsChoice;
 }
 
+// Writes the settings unless the user changed nothing since they were read;
+// then no file is touched, and one that could not be read whole stays as it
+// is, which the user is told.
 void SaveAfterClose(PluginState &state, const std::string &localPath)
 {
+    if (state.LoadedSettings && *state.LoadedSettings == StoredSettingsNow(state)) {
+        if (!state.UnreadSettingsPath.empty())
+            ShowError(state, "Dirvane:  Nothing was saved, as the config could not be read whole",
+                      state.UnreadSettingsPath.c_str());
+        return;
+    }
     if (SharedMode(state)) {
         const std::string shared = GetControlText(state, state.SharedConfigPath);
         SaveSettings(state, localPath.c_str(), shared.c_str());
@@ -95,8 +104,13 @@ void RunManagerPanel(PluginState &state)
         ReportNoSettingsPath(state);
     RunPanelModally(state, state.MainPanel, state.MainPanelOpen);
     SwitchToSelected(state);
-    if (localPath)
-        Guarded([&] { SaveAfterClose(state, *localPath); });
+    if (localPath) {
+        GuardedReporting([&] { SaveAfterClose(state, *localPath); },
+                         [&](const char *why) {
+                             ShowError(state, (std::string("Dirvane Error:  Unable to save config (") + why + ")").c_str(),
+                                       localPath->c_str());
+                         });
+    }
 }
 
 void ApplyConfigFrom(PluginState &state)

@@ -5,12 +5,25 @@
 #define DIRVANE_PLUGIN_STATE_H
 
 #include "core/settings/files_as_read.h"
+#include "core/settings/settings_document.h"
 #include "plugin/host/callback_guard.h"
 #include "plugin/host/host_services.h"
 #include "core/text/owned_text.h"
 #include "core/text/ptr_array.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+
+// What the settings files hold, as the panels show it: the catalogue with the
+// stored choices, and where it is kept.
+struct StoredSettings {
+    SettingsDocument Catalogue;
+    int ConfigFrom = 0;
+    std::string SharedConfigPath;
+
+    friend bool operator==(const StoredSettings &, const StoredSettings &) = default;
+};
 
 // Whether the activation shows the main panel (the manager) or builds it
 // unseen (the quick switch), which needs nothing that only the panel shows.
@@ -69,6 +82,12 @@ struct PluginState : HostServices {
     // file only when it would change it, and keeps a backup of a file that
     // could not be read or that someone else changed in the meantime.
     FilesAsRead FilesAsRead;
+    // The settings as the last load of a file left them: closing writes
+    // nothing while they are unchanged.  None until a file was loaded.
+    std::optional<StoredSettings> LoadedSettings;
+    // The file the last load could not read whole; empty after a load that
+    // read every file.
+    std::string UnreadSettingsPath;
     // The state that was active before this one, active again once this
     // one is gone.
     PluginState *PreviousActiveState = nullptr;

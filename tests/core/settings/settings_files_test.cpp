@@ -24,8 +24,9 @@ TEST(SavingSettingsFiles, ABackupThatCannotBeWrittenLeavesTheFileAsItWas)
     FilesAsRead filesAsRead;
     ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead);
     const FailingReplacements failing(ReplaceFault::CreateTemporary);
-    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), SettingsHeader, filesAsRead);
+    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), SettingsDocument{}, filesAsRead);
     EXPECT_FALSE(save.Saved);
+    EXPECT_EQ(save.Fault, FileFault::AccessDenied);
     EXPECT_EQ(save.BackupPath, std::nullopt);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), "not settings");
     EXPECT_THAT(dir.Entries(), ElementsAre("Dirvane.cfg"));
@@ -38,10 +39,10 @@ TEST(SavingSettingsFiles, KeepsNoBackupOfBytesAlreadyOnDiskOrWrittenByThisRun)
     ASSERT_TRUE(dir.Write("Dirvane.cfg", SettingsHeader));
     FilesAsRead filesAsRead;
     // Never read, but it holds the very bytes: nothing to keep.
-    EXPECT_EQ(SaveSettingsFile(path, SettingsHeader, filesAsRead).BackupPath, std::nullopt);
+    EXPECT_EQ(SaveSettingsFile(path, SettingsDocument{}, filesAsRead).BackupPath, std::nullopt);
     // What this run wrote is what it last read: a second save keeps nothing.
     const std::string second = SettingsHeader + EntryBlock("A", 0, "C:\\A");
-    const SettingsSave save = SaveSettingsFile(path, second, filesAsRead);
+    const SettingsSave save = SaveSettingsFile(path, ReadSettingsDocument(second), filesAsRead);
     EXPECT_TRUE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), second);
@@ -70,11 +71,11 @@ TEST(CodePageSettingsFiles, AreReadAsTheirTextAndRewrittenOnlyWhenChanged)
     EXPECT_EQ(chain.Files[0].Document.Entries[0].Path, "C:\\J\xC3\xB6" "bs M\xC3\xBCller");
 
     const std::string unchanged = WriteSettingsDocument(chain.Files[0].Document);
-    EXPECT_TRUE(SaveSettingsFile(path, unchanged, filesAsRead).Saved);
+    EXPECT_TRUE(SaveSettingsFile(path, chain.Files[0].Document, filesAsRead).Saved);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), stored);
 
     const std::string changed = unchanged + EntryBlock("New", 0, "C:\\New");
-    const SettingsSave save = SaveSettingsFile(path, changed, filesAsRead);
+    const SettingsSave save = SaveSettingsFile(path, ReadSettingsDocument(changed), filesAsRead);
     EXPECT_TRUE(save.Saved);
     EXPECT_EQ(save.BackupPath, std::nullopt);
     EXPECT_EQ(dir.Read("Dirvane.cfg"), changed);

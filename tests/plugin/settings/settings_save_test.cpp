@@ -2,6 +2,7 @@
 // never a cut file, never a file that could not be read or that a teammate
 // changed in the meantime.
 #include "support/dirvane_session.h"
+#include "support/failing_ptr_slots.h"
 #include "support/failing_replacements.h"
 #include "support/layout_dirs.h"
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -87,10 +89,13 @@ TEST_F(SavingSettings, SharedModeWritesTheSharedFileAndAFourLineRedirection)
                                "Entry {\r\n  Name Team\r\n  Mode 0\r\n  Path \\\\server\\jobs\\Team\r\n}\r\n");
 }
 
-TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)
+TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysWhy)
 {
     const LayoutDirs dirs;
-    for (const ReplaceFault fault : {ReplaceFault::CreateTemporary, ReplaceFault::Write, ReplaceFault::Replace}) {
+    const std::pair<ReplaceFault, std::string> faults[] = {{ReplaceFault::CreateTemporary, "access denied"},
+                                                           {ReplaceFault::Write, "the disk is full"},
+                                                           {ReplaceFault::Replace, "another program has the file open"}};
+    for (const auto &[fault, reason] : faults) {
         ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
         DirvaneSession run(dirs.Options());
         run.Start();
@@ -101,7 +106,8 @@ TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysSo)
         }
         EXPECT_EQ(dirs.Config(), EveryKindBytes) << static_cast<int>(fault);
         EXPECT_THAT(run.Messages(),
-                    ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config | " + dirs.ConfigPath()));
+                    ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config (" + reason + ") | " +
+                                                 dirs.ConfigPath()));
         EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
     }
 }
@@ -113,7 +119,9 @@ TEST_F(SavingSettings, AnUnwritableSharedFileLeavesTheLocalFileAsItWas)
     const std::string shared = ChooseSharedFile("Offline\\Team.cfg");
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(dirs.Config(), EveryKindBytes);
-    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection, "message: Dirvane Error:  Unable to save config | " + shared));
+    EXPECT_THAT(session.Messages(),
+                ElementsAre(NoSelection,
+                            "message: Dirvane Error:  Unable to save config (its folder does not exist) | " + shared));
 }
 
 TEST_F(SavingSettings, AFileThatCouldNotBeReadIsKeptAsABackup)
@@ -148,19 +156,40 @@ TEST_F(SavingSettings, ClosingWithoutAChangeWritesNothing)
     EXPECT_THAT(session.Messages(), ElementsAre(NoSelection));
 }
 
-TEST_F(SavingSettings, ATeammatesChangeIsKeptAsABackupWhenThisUserChangedTheCatalogueToo)
+TEST_F(SavingSettings, ATeammatesSaveMeanwhileIsMergedWithThisUsersChanges)
 {
+    // The teammate removed every entry but one and added their own; this
+    // user added one.  Both changes arrive; nothing goes to a backup.
     ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
     session.Start();
-    const std::string teammates = SettingsHeader + "Entry {\r\n  Name Teammate\r\n  Mode 0\r\n}\r\n";
+    const std::string teammates = SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" +
+                                  "Entry {\r\n  Name Main Job\r\n  Mode 0\r\n  Path C:\\LW\\Main Job\r\n}\r\n" +
+                                  EntryBlock("Teammate", 0, "C:\\Theirs");
     ASSERT_TRUE(dirs.WriteConfig(teammates));
     session.AddEntries({{"Mine", 0, "C:\\Mine"}});
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.bak"), teammates);
-    EXPECT_THAT(*dirs.Config(), HasSubstr("Name Mine"));
-    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection, "message: Dirvane:  The config file was changed by someone else; "
-                                               "their version was kept as a backup | " +
-                                               dirs.ConfigPath() + ".bak"));
+    EXPECT_EQ(dirs.Config(), teammates + EntryBlock("Mine", 0, "C:\\Mine"));
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+    EXPECT_THAT(session.Messages(), ElementsAre(NoSelection));
+}
+
+TEST_F(SavingSettings, AnEntryBothChangedDifferentlyIsKeptInBothVersionsAndTheUserIsTold)
+{
+    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" +
+                                 EntryBlock("Job", 0, "C:\\Job")));
+    session.Start();
+    const std::string teammates =
+        SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" + EntryBlock("Job", 0, "D:\\Job");
+    ASSERT_TRUE(dirs.WriteConfig(teammates));
+    ASSERT_TRUE(session.Host().click("Modify Dirs"));
+    ASSERT_TRUE(session.Host().select("Available Content Dirs", 0));
+    ASSERT_TRUE(session.Host().type("Comment", "My Job"));
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" +
+                                 EntryBlock("My Job", 0, "C:\\Job") + EntryBlock("Job", 0, "D:\\Job"));
+    EXPECT_THAT(session.Messages(),
+                Contains("message: Dirvane:  Someone else changed the same entries meanwhile; both versions were "
+                         "kept | " + dirs.ConfigPath()));
 }
 
 TEST_F(SavingSettings, ASharedFileThatWasNeverReadIsKeptAsABackupBeforeItIsReplaced)
@@ -177,6 +206,100 @@ TEST_F(SavingSettings, ASharedFileThatWasNeverReadIsKeptAsABackupBeforeItIsRepla
     EXPECT_THAT(session.Messages(), ElementsAre(NoSelection, "message: Dirvane:  The config file held a catalogue "
                                                            "Dirvane had not read; it was kept as a backup | " +
                                                                shared + ".bak"));
+}
+
+} // namespace
+
+namespace {
+
+std::string RedirectionTo(const std::string &path)
+{
+    return "RemotePath " + path + "\r\nUseRemotePath\r\n";
+}
+
+TEST_F(SavingSettings, OnlySwitchingWritesNoFileWhenTheLocalFileHoldsEntriesBeforeItsRedirection)
+{
+    const std::string shared = dirs.Settings.Inside("Team.cfg");
+    const std::string local =
+        SettingsHeader + EntryBlock("Mine", 0, dirs.Content.Path().c_str()) + RedirectionTo(shared);
+    const std::string team = SettingsHeader + EntryBlock("Team", 0, "C:\\Team");
+    ASSERT_TRUE(dirs.WriteConfig(local));
+    ASSERT_TRUE(dirs.Settings.Write("Team.cfg", team));
+    session.Start();
+    ASSERT_TRUE(session.Host().select("Available Content Dirs", 0));
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(session.Host().contentDir(), dirs.Content.Path());
+    EXPECT_EQ(dirs.Config(), local);
+    EXPECT_EQ(dirs.Settings.Read("Team.cfg"), team);
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg", "Team.cfg"));
+    EXPECT_THAT(session.Messages(), ElementsAre());
+}
+
+class AfterAFailedRead : public SavingSettings {
+protected:
+    // The local file and a shared file that redirect to each other.
+    std::string local, team;
+
+    void SetUp() override
+    {
+        local = SettingsHeader + EntryBlock("Mine", 0, "C:\\Mine") + RedirectionTo(dirs.Settings.Inside("Team.cfg"));
+        team = SettingsHeader + EntryBlock("Team", 0, "C:\\Team") + RedirectionTo(dirs.ConfigPath());
+        ASSERT_TRUE(dirs.WriteConfig(local));
+        ASSERT_TRUE(dirs.Settings.Write("Team.cfg", team));
+    }
+
+    const std::string LoopMessage =
+        "message: Dirvane Error:  Config files redirect to each other in a loop | " + dirs.ConfigPath();
+};
+
+TEST_F(AfterAFailedRead, OpeningAndClosingLeavesEveryFileAsItWasAndSaysSo)
+{
+    session.Start();
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), local);
+    EXPECT_EQ(dirs.Settings.Read("Team.cfg"), team);
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg", "Team.cfg"));
+    EXPECT_THAT(session.Messages(),
+                ElementsAre(LoopMessage, NoSelection,
+                            "message: Dirvane:  Nothing was saved, as the config could not be read whole | " +
+                                dirs.ConfigPath()));
+}
+
+TEST_F(AfterAFailedRead, AChangeIsSavedAfterTheUnreadFileWasKeptAsABackup)
+{
+    session.Start();
+    session.AddEntries({{"New", 0, "C:\\New"}});
+    EXPECT_EQ(session.Finish(), 0);
+    // The loop led back to the local file: the catalogue stays there, whole.
+    EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.bak"), local);
+    EXPECT_EQ(dirs.Config(), SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n" +
+                                 EntryBlock("Mine", 0, "C:\\Mine") + EntryBlock("Team", 0, "C:\\Team") +
+                                 EntryBlock("New", 0, "C:\\New"));
+    EXPECT_EQ(dirs.Settings.Read("Team.cfg"), team);
+    EXPECT_THAT(session.Messages(),
+                ElementsAre(LoopMessage, NoSelection,
+                            "message: Dirvane:  The config file could not be read; it was kept as a backup | " +
+                                dirs.ConfigPath() + ".bak"));
+}
+
+TEST_F(SavingSettings, ACatalogueThatCannotBeHeldWholeIsAFailedReadAndIsNotSavedOver)
+{
+    session.Start();
+    const std::string stored = SettingsHeader + EntryBlock("A", 0, "C:\\A") + EntryBlock("B", 0, "C:\\B");
+    ASSERT_TRUE(dirs.WriteConfig(stored));
+    {
+        const FailingPtrSlots failing;
+        ASSERT_TRUE(session.Host().click("Modify Dirs"));
+        ASSERT_TRUE(session.Host().click("Reload"));
+    }
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), stored);
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+    EXPECT_THAT(session.Messages(),
+                ElementsAre("message: Dirvane Error:  File I/O error occured while reading config | " +
+                                dirs.ConfigPath(),
+                            "message: Dirvane:  Nothing was saved, as the config could not be read whole | " +
+                                dirs.ConfigPath()));
 }
 
 } // namespace
