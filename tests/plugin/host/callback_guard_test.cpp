@@ -15,6 +15,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,21 @@ TEST(Guarded, GivesTheFallbackForAnythingThrownInside)
         throw std::bad_alloc();
     });
     EXPECT_TRUE(ran);
+}
+
+// Work the user must hear of (a save on closing, an activation) is not
+// swallowed: its failure reaches the report in a few words.
+TEST(GuardedReporting, HandsEveryFailureToTheReportAndLetsNothingEscape)
+{
+    static_assert(noexcept(GuardedReporting([] {}, [](const char *) {})));
+    std::vector<std::string> reports;
+    const auto report = [&](const char *why) { reports.emplace_back(why); };
+    GuardedReporting([] {}, report);
+    GuardedReporting([] { throw std::bad_alloc(); }, report);
+    GuardedReporting([] { throw std::runtime_error("the share went away"); }, report);
+    GuardedReporting([] { throw 42; }, report);
+    EXPECT_EQ(reports, (std::vector<std::string>{"not enough memory", "the share went away", "an unexpected failure"}));
+    GuardedReporting([] { throw 1; }, [](const char *) { throw std::bad_alloc(); });
 }
 
 TEST(Guarded, AListCellWhoseTextCannotBeMadeReachesTheHostEmpty)
