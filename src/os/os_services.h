@@ -22,6 +22,10 @@
 // True when the file or directory exists.
 bool PathExists(const char *path);
 
+// True when the path names a directory: not a file, not a device ("NUL",
+// "COM1"), not nothing.
+bool DirectoryExists(const char *path);
+
 // True exactly when the system created the directory; false for null, an
 // existing directory or any failure.
 bool MakeDir(const char *path);

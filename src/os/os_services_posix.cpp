@@ -87,6 +87,12 @@ bool PathExists(const char *path)
     return path && access(path, F_OK) == 0;
 }
 
+bool DirectoryExists(const char *path)
+{
+    struct stat status {};
+    return path && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool MakeDir(const char *path)
 {
     return path && mkdir(path, 0777) == 0;

@@ -98,6 +98,12 @@ bool PathExists(const char *path)
     return AttributesOf(path).has_value();
 }
 
+bool DirectoryExists(const char *path)
+{
+    const std::optional<DWORD> attributes = AttributesOf(path);
+    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool MakeDir(const char *path)
 {
     const std::optional<std::wstring> wide = SystemPath(path);

@@ -18,7 +18,7 @@ EntryStatus StatusOfEntry(const SettingsDocument &catalogue, std::size_t index)
     status.Entry = catalogue.Entries.at(index);
     status.NamesDirectory = status.Entry.Mode == SpecificDir;
     status.Resolved = ResolveEntryPath(*CatalogueEntryFrom(status.Entry));
-    status.Exists = status.Resolved && PathExists(status.Resolved->c_str());
+    status.Exists = status.Resolved && DirectoryExists(status.Resolved->c_str());
     return status;
 }
 
@@ -36,7 +36,8 @@ std::optional<std::string> Unusable(const SettingsDocument &catalogue, const Ent
         return std::nullopt;
     const std::string label = EntryLabel(catalogue, status.Index);
     if (status.Resolved)
-        return label + " resolves to " + *status.Resolved + ", which does not exist";
+        return label + " resolves to " + *status.Resolved +
+               (PathExists(status.Resolved->c_str()) ? ", which is not a directory" : ", which does not exist");
     if (status.NamesDirectory)
         return label + " resolves to nothing: it names no directory";
     if (!status.Entry.EnvVar)

@@ -19,7 +19,7 @@ std::optional<std::string> Resolve(const ContentDirEntry &entry, LookUp lookUp)
 
 bool RecordExists(ContentDirEntry &entry, const std::optional<std::string> &path)
 {
-    entry.Exists = path && PathExists(path->c_str());
+    entry.Exists = path && DirectoryExists(path->c_str());
     return entry.Exists;
 }
 

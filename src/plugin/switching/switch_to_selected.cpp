@@ -59,6 +59,11 @@ void SwitchTo(PluginState &state, const ContentDirEntry *entry)
                InvalidPathStatus);
         return;
     }
+    if (!DirectoryExists(path->c_str())) {
+        Refuse(state, "Dirvane Error:  Can't change content dir; the path is not a directory", path->c_str(),
+               InvalidPathStatus);
+        return;
+    }
     const std::optional<std::string> before = HostDirectory(state, HOST_DIR_CONTENT);
     switch (EvaluateCommand(state, std::string(CommandPrefix) + *path)) {
     case HostCommandResult::NotCarried:

@@ -3,6 +3,7 @@
 #include "support/dirvane_session.h"
 #include "support/layout_dirs.h"
 #include "support/scoped_variable.h"
+#include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 using namespace main_panel;
 
 // The status line's last bar colour and text.
@@ -194,5 +196,44 @@ INSTANTIATE_TEST_SUITE_P(
                       HostRefusal{"ignored", layoutsim::ContentCommand::Ignore,
                                   "Dirvane Error:  Layout's content dir did not change to",
                                   "Layout's content dir did not change"}));
+
+} // namespace
+
+namespace {
+
+// A content directory is a directory: a file, a device or a variable naming
+// a file is never found, never tested as passed, never switched to.
+TEST(ContentDirectories, AreDirectoriesNotFilesNorDevices)
+{
+    LayoutDirs dirs;
+    const std::string layoutContent = dirs.Content.MakeDir("Current");
+    const std::string job = dirs.Content.MakeDir("Job");
+    ASSERT_TRUE(dirs.Content.Write("Notes.txt", "a file"));
+    const std::string file = dirs.Content.Inside("Notes.txt");
+    const ScopedVariable variable("DIRVANE_NOTES", file.c_str());
+    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + EntryBlock("Job", 0, job.c_str()) +
+                                 EntryBlock("File", 0, file.c_str()) + EntryBlock("Null", 0, "NUL") +
+                                 EntryBlock("Console", 0, "CON") + EntryBlock("Port", 0, "COM1") +
+                                 EntryBlock("Variable", 1, nullptr, "DIRVANE_NOTES")));
+    DirvaneSession session{dirs.Options(layoutContent)};
+    session.Start();
+    ASSERT_TRUE(session.Host().click("Modify Dirs"));
+    const std::vector<std::vector<std::string>> rows = session.Control("Available Content Dirs").rows;
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_FALSE(rows[0].at(4).empty()) << "the directory exists";
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const std::string &name = rows[row].at(1);
+        EXPECT_EQ(rows[row].at(4), "") << name;
+        ASSERT_TRUE(session.Host().select("Available Content Dirs", static_cast<int>(row)));
+        ASSERT_TRUE(session.Host().click("Test Path"));
+        EXPECT_EQ(StatusOf(session).text, "Test Failed:  Directory doesn't exist") << name;
+        ASSERT_TRUE(session.Host().click("Set Content Directory"));
+        ASSERT_FALSE(session.Messages().empty());
+        EXPECT_THAT(session.Messages().back(), StartsWith("message: Dirvane Error:  Can't change content dir; the path "))
+            << name;
+    }
+    EXPECT_THAT(session.Host().commands(), ElementsAre()) << "nothing was switched to";
+    EXPECT_EQ(session.Host().contentDir(), layoutContent);
+}
 
 } // namespace
