@@ -3,6 +3,7 @@
 // folder, is refused until it is closed; it is deleted when closed, and the
 // system closes it when its holder dies.
 #include "os/file_handle.h"
+#include "os/file_steps.h"
 #include "os/retry.h"
 #include "os/system_path.h"
 
@@ -21,7 +22,7 @@ FileLock LockFile(const char *path, FileFault *fault)
 {
     FileFault ignored = FileFault::None;
     FileFault &why = fault ? *fault : ignored;
-    const std::string lockPath = std::string(path ? path : "") + ".lock";
+    const std::string lockPath = (path && *path ? FileItself(path) : std::string()) + ".lock";
     const std::optional<std::wstring> wide = path && *path ? SystemPath(lockPath.c_str()) : std::nullopt;
     if (!wide) {
         why = FileFault::NotFound;

@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+// The file itself that the path names: where the path is a symbolic link
+// (or a chain of them) to a file, the path of that file; otherwise, also
+// when nothing is there yet, the path as given.  A replacement and a lock
+// act on the file itself, so a link stays a link and its file is the one
+// changed.
+std::string FileItself(const char *path);
+
 // The running process's number, which keeps its temporary names apart from
 // those of other processes writing beside the same target.
 unsigned long CurrentProcessId();

@@ -214,7 +214,7 @@ FileLock LockFile(const char *path, FileFault *fault)
         why = FileFault::NotFound;
         return {};
     }
-    const std::string lockPath = std::string(path) + ".lock";
+    const std::string lockPath = FileItself(path) + ".lock";
     int locked = -1;
     why = TryForAWhile(
         LockWaitMilliseconds,
@@ -242,6 +242,17 @@ void FileLock::Release() noexcept
         close(static_cast<int>(Handle));
     }
     Handle = NoHandle;
+}
+
+std::string FileItself(const char *path)
+{
+    struct stat status {};
+    if (!path || lstat(path, &status) != 0 || !S_ISLNK(status.st_mode))
+        return path ? path : "";
+    char *resolved = realpath(path, nullptr);
+    const std::string itself = resolved ? resolved : path;
+    std::free(resolved);
+    return itself;
 }
 
 void RemoveFile(const std::string &path)

@@ -4,6 +4,7 @@
 #include "os/file_steps.h"
 #include "os/retry.h"
 #include "os/system_path.h"
+#include "os/wide_text.h"
 
 #include <algorithm>
 
@@ -188,6 +189,24 @@ bool PutInPlace(const std::string &written, const char *target, FileFault &fault
         },
         [&](FileFault failure) { return failure == FileFault::SharingViolation || (existed && failure == FileFault::AccessDenied); });
     return fault == FileFault::None;
+}
+
+std::string FileItself(const char *path)
+{
+    const std::optional<DWORD> attributes = AttributesOf(path);
+    const std::optional<std::wstring> wide = SystemPath(path);
+    if (!attributes || (*attributes & FILE_ATTRIBUTE_DIRECTORY) || !wide)
+        return path ? path : "";
+    const FileHandle file(CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    std::wstring final(32768, L'\0');
+    const DWORD length = file.Valid() ? GetFinalPathNameByHandleW(file.Get(), final.data(),
+                                                                   static_cast<DWORD>(final.size()), VOLUME_NAME_DOS)
+                                      : 0;
+    if (length == 0 || length >= final.size())
+        return path;
+    final.resize(length);
+    return Utf8FromWide(final);
 }
 
 void RemoveFile(const std::string &path)

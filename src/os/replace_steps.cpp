@@ -29,10 +29,11 @@ bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::strin
     if (!path || !*path)
         return false;
     why = FileFault::None;
-    const std::string temporary = TemporaryNameFor(path);
+    const std::string target = FileItself(path);
+    const std::string temporary = TemporaryNameFor(target.c_str());
     step = steps.WriteNewFile(temporary, bytes, why);
     if (step == ReplaceFault::None) {
-        if (steps.PutInPlace(temporary, path, why)) {
+        if (steps.PutInPlace(temporary, target.c_str(), why)) {
             why = FileFault::None;
             return true;
         }

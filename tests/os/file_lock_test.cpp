@@ -4,6 +4,7 @@
 #include "os/os_services.h"
 
 #include "support/scratch_dir.h"
+#include "support/unix_links.h"
 #include "support/wide_text.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +101,32 @@ TEST(FileFaults, AReplacementKeepsTheHiddenAttributeOfTheFileItReplaces)
     ASSERT_TRUE(ReplaceFileContents(path.c_str(), "second\r\n"));
     EXPECT_TRUE(GetFileAttributesW(Wide(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(ReadWholeFile(path.c_str()), "second\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// A settings file that is a symbolic link: the file it points to is replaced
+// and locked, and the link stays a link to it.
+TEST(LinkedFiles, AreReplacedAndLockedThroughTheLink)
+{
+    const ScratchDir scratch;
+    const std::string target = scratch.Inside("Team.cfg");
+    const std::string link = scratch.Inside("Dirvane.cfg");
+    ASSERT_TRUE(ReplaceFileContents(target.c_str(), "first\r\n"));
+    ASSERT_TRUE(MakeSymbolicLink(link, target));
+    ASSERT_TRUE(ReplaceFileContents(link.c_str(), "through the link\r\n"));
+    EXPECT_EQ(ReadWholeFile(target.c_str()), "through the link\r\n");
+    {
+        const FileLock lock = LockFile(link.c_str());
+        ASSERT_TRUE(lock.Held());
+        EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg", "Team.cfg", "Team.cfg.lock"));
+    }
+    // Still a link: a change of the file shows through it.
+    ASSERT_TRUE(ReplaceFileContents(target.c_str(), "changed\r\n"));
+    EXPECT_EQ(ReadWholeFile(link.c_str()), "changed\r\n");
+    EXPECT_THAT(scratch.Entries(), ElementsAre("Dirvane.cfg", "Team.cfg"));
 }
 
 } // namespace

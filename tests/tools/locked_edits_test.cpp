@@ -4,6 +4,7 @@
 
 #include "os/os_services.h"
 #include "support/child_process.h"
+#include "support/unix_links.h"
 #include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,23 @@ TEST(LockedEdits, ALockWhoseHolderDiedIsFreeAndLeavesNoLockFile)
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), SettingsHeader + EntryBlock("X", 0, "C:\\X"));
     EXPECT_THAT(files.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LinkedSettingsFiles, AreEditedInTheFileTheLinkPointsToAndStayLinks)
+{
+    const ToolFiles files;
+    ASSERT_TRUE(files.Shared.Write("Team.cfg", SettingsHeader));
+    ASSERT_TRUE(MakeSymbolicLink(files.LocalPath(), files.SharedPath()));
+    const DirvaneRun run = files.Run({"add", "X", "C:\\X"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(files.Shared.Read("Team.cfg"), SettingsHeader + EntryBlock("X", 0, "C:\\X"));
+    ASSERT_TRUE(files.Shared.Write("Team.cfg", SettingsHeader));
+    EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), SettingsHeader) << "the link still leads to the file";
+    EXPECT_THAT(files.Shared.Entries(), ElementsAre("Team.cfg"));
 }
 
 } // namespace

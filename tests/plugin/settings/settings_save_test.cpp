@@ -5,6 +5,7 @@
 #include "support/failing_ptr_slots.h"
 #include "support/failing_replacements.h"
 #include "support/layout_dirs.h"
+#include "support/unix_links.h"
 
 #include "os/os_services.h"
 #include "support/settings_bytes.h"
@@ -300,6 +301,28 @@ TEST_F(SavingSettings, ACatalogueThatCannotBeHeldWholeIsAFailedReadAndIsNotSaved
                                 dirs.ConfigPath(),
                             "message: Dirvane:  Nothing was saved, as the config could not be read whole | " +
                                 dirs.ConfigPath()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LinkedSettingsFiles, AreSavedIntoTheFileTheLinkPointsToAndStayLinks)
+{
+    const LayoutDirs dirs;
+    ASSERT_TRUE(dirs.Content.Write("Team.cfg", EveryKindBytes));
+    const std::string target = dirs.Content.Inside("Team.cfg");
+    ASSERT_TRUE(MakeSymbolicLink(dirs.ConfigPath(), target));
+    DirvaneSession session{dirs.Options()};
+    session.Start();
+    EXPECT_EQ(session.Control("Available Content Dirs").rows.size(), 4u);
+    session.AddEntries({{"Added", 0, "C:\\Added"}});
+    EXPECT_EQ(session.Finish(), 0);
+    const std::string saved = EveryKindBytes + EntryBlock("Added", 0, "C:\\Added");
+    EXPECT_EQ(dirs.Content.Read("Team.cfg"), saved);
+    ASSERT_TRUE(dirs.Content.Write("Team.cfg", SettingsHeader));
+    EXPECT_EQ(dirs.Config(), SettingsHeader) << "the link still leads to the file";
+    EXPECT_THAT(dirs.Content.Entries(), ElementsAre("Team.cfg"));
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+// Symbolic links as a user makes them on the file server under Wine: a real
+// link of the system Wine runs on, made with its own ln, which Wine's own
+// link call does not make.
+#pragma once
+
+#include <string>
+
+// Makes link (a Windows path) a symbolic link to target (a Windows path);
+// false when it cannot (not under Wine, or ln failed).
+bool MakeSymbolicLink(const std::string &link, const std::string &target);
