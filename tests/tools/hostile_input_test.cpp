@@ -35,10 +35,10 @@ struct HostileCase {
     Folder Before;
     std::vector<std::string> Arguments;
     int Status;
-    std::string Out;                // all of standard output
-    std::string Err;                // the one line on standard error after "dirvane: "; empty: nothing
-    std::optional<Folder> After;    // none: as before
-    bool OutputCannotBeWritten;     // standard output goes to a device that takes no bytes
+    std::string Out;             // all of standard output
+    std::string Err;             // the one line on standard error after "dirvane: "; empty: nothing
+    std::optional<Folder> After; // none: as before
+    bool OutputCannotBeWritten;  // standard output goes to a device that takes no bytes
 };
 
 std::string Filled(std::string text, const ScratchDir &dir)
@@ -164,10 +164,11 @@ const std::vector<HostileCase> Cases = {
             {"--config", Local, "unmark"}, 1, Shared + ": no such settings file" + ReadOnly),
 
     // Output that cannot be written fails; an edit says it was made.
-    IntoAFullDevice("List", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "list"},
+    IntoAFullDevice("ListIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "list"},
                     "the standard output cannot be written"),
-    IntoAFullDevice("Help", {}, {"--help"}, "the standard output cannot be written"),
-    IntoAFullDevice("Add", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "add", "B", "C:\\B"},
+    IntoAFullDevice("HelpIntoAFullDevice", {}, {"--help"}, "the standard output cannot be written"),
+    IntoAFullDevice("AddIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + A}},
+                    {"--config", Local, "add", "B", "C:\\B"},
                     Local + ": the edit is made (added #1 'B'), but the standard output cannot be written",
                     Folder{{"Dirvane.cfg", SettingsHeader + A + B}}),
 
