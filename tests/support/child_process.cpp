@@ -70,7 +70,7 @@ ChildProcess::ChildProcess(const std::string &program, const std::vector<std::st
         else
             childInput = INVALID_HANDLE_VALUE;
     }
-    HANDLE out = InheritableFile(captures_.Inside("out.txt"));
+    HANDLE out = InheritableFile(options.OutputPath.empty() ? captures_.Inside("out.txt") : options.OutputPath);
     HANDLE err = InheritableFile(captures_.Inside("err.txt"));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -24,6 +24,9 @@ struct ChildOptions {
     // The child is made but runs only once released: children made one after
     // the other then run together.
     bool Held = false;
+    // Where the child's standard output goes instead of being kept (a device
+    // such as Z:\dev\full, which takes no bytes); none: kept, as Out.
+    std::string OutputPath;
 };
 
 // A child started and left running, so that several run at once.  Each

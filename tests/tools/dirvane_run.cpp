@@ -1,7 +1,5 @@
 #include "dirvane_run.h"
 
-#include "support/child_process.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -27,7 +25,15 @@ std::vector<std::string> DirvaneRun::ErrLines() const
 
 DirvaneRun RunDirvane(const std::vector<std::string> &arguments, const std::string &workingDirectory)
 {
-    const ChildRun child = RunChild(DIRVANE_TOOL_PATH, arguments, workingDirectory);
+    ChildOptions options;
+    options.WorkingDirectory = workingDirectory;
+    return RunDirvane(arguments, options);
+}
+
+DirvaneRun RunDirvane(const std::vector<std::string> &arguments, const ChildOptions &options)
+{
+    ChildProcess process(DIRVANE_TOOL_PATH, arguments, options);
+    const ChildRun &child = process.Wait();
     if (!child.Started)
         ADD_FAILURE() << "cannot start " << DIRVANE_TOOL_PATH << "\n" << child.Err;
     DirvaneRun run;

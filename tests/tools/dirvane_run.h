@@ -2,6 +2,8 @@
 // keeps what it printed and its exit status.
 #pragma once
 
+#include "support/child_process.h"
+
 #include <string>
 #include <vector>
 
@@ -16,3 +18,6 @@ struct DirvaneRun {
 // The arguments go to the program as they are (quoted for the command line);
 // the child starts in workingDirectory when one is given.
 DirvaneRun RunDirvane(const std::vector<std::string> &arguments, const std::string &workingDirectory = {});
+
+// The same with the child's options: where it starts, where its output goes.
+DirvaneRun RunDirvane(const std::vector<std::string> &arguments, const ChildOptions &options);

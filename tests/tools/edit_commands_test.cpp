@@ -144,9 +144,10 @@ TEST_F(EditingASharedCatalogue, EntriesOfTheRedirectingFileStayThereAndItsMarkIs
 
     const DirvaneRun refused = Run({"rename", "mine", "Ours"});
     EXPECT_EQ(refused.Status, 1);
-    EXPECT_THAT(refused.ErrLines(), ElementsAre("dirvane: " + files.SharedPath() +
-                                                ": #0 'Mine' is kept in a settings file that redirects here, which "
-                                                "is not rewritten; nothing was changed"));
+    EXPECT_THAT(refused.ErrLines(), ElementsAre("dirvane: " + files.LocalPath() +
+                                                ": #0 'Mine' is kept in this file, before its redirection, and "
+                                                "dirvane saves edits only into " + files.SharedPath() +
+                                                ", so change it in this file; nothing was changed"));
     EXPECT_EQ(files.Shared.Read("Team.cfg"), SettingsHeader + A);
 
     EXPECT_EQ(Run({"add", "New", "C:\\New"}).Status, 0);
@@ -172,7 +173,7 @@ TEST(SavingEdits, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     EXPECT_EQ(run.Status, 1);
     EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: " + missingDir +
                                             "\\Dirvane.cfg: the settings file cannot be saved (its folder does not exist); "
-                                            "it is as it was"));
+                                            "nothing was written"));
     EXPECT_EQ(run.Out, "");
     EXPECT_THAT(files.Settings.Entries(), ElementsAre());
 }

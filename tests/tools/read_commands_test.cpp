@@ -152,15 +152,19 @@ TEST(SharedCatalogue, IsTheLocalEntriesThenTheSharedFilesWithTheLastMarkRead)
         << "messages name the file that holds the catalogue";
 }
 
-TEST(SharedCatalogue, ARedirectionWithoutAPathLeadsToTheDefaultSharedFile)
+// Layout would find the shared file through its panel's Shared Config Path;
+// the tool does not look in its own current folder instead.
+TEST(SharedCatalogue, ARedirectionWithoutAPathIsRefusedEvenWithTheDefaultSharedFileAtHand)
 {
     const ToolFiles files;
     ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + "UseRemotePath\r\n"));
     ASSERT_TRUE(files.Shared.Write("Dirvane-Shared.cfg", SettingsHeader + EntryBlock("Default", 0, "C:\\Default")));
     const DirvaneRun run = RunDirvane({"--config", files.LocalPath(), "resolve", "#0"}, files.Shared.Path());
     EXPECT_EQ(run.Status, 1);
-    EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: Dirvane-Shared.cfg: #0 'Default' resolves to C:\\Default, "
-                                            "which does not exist"));
+    EXPECT_THAT(run.ErrLines(), ElementsAre("dirvane: " + files.LocalPath() +
+                                            ": line 3 redirects (UseRemotePath) without a RemotePath, to the shared "
+                                            "file in Layout's Shared Config Path field, unknown to dirvane; give the "
+                                            "shared file itself with --config"));
 }
 
 struct UnreadableCase {

@@ -1,9 +1,13 @@
 #include "catalogue_file.h"
 
+#include "chain_refusal.h"
+#include "file_kinds.h"
+#include "shown_text.h"
 #include "tool_failure.h"
 
 #include "core/catalogue/settings_catalogue.h"
 #include "core/settings/settings_files.h"
+#include "os/os_services.h"
 
 namespace {
 
@@ -28,30 +32,42 @@ std::string ProblemText(SettingsFileProblem problem)
     return "the settings files redirect to each other in a loop";
 }
 
+// What is wrong with the file the chain's problem concerns.
+std::string ProblemWith(const SettingsChain &chain)
+{
+    if (chain.Problem != SettingsFileProblem::CannotOpen)
+        return ProblemText(*chain.Problem);
+    if (DirectoryExists(chain.ProblemPath.c_str()))
+        return "is a folder, not a settings file";
+    return ProblemText(*chain.Problem) + " (" + FaultReason(chain.ProblemFault) + ")";
+}
+
 } // namespace
 
 CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
 {
     CatalogueFile file;
-    SettingsChain chain = ReadSettingsChain(settingsPath, DefaultSharedSettingsName, file.FilesAsRead);
-    const bool creating = use == CatalogueUse::Edit && chain.Problem == SettingsFileProblem::Missing;
-    if (chain.Problem && !creating) {
-        // With no file named, the problem concerns the file that redirected.
-        const std::string &concerned = chain.ProblemPath.empty() ? settingsPath : chain.ProblemPath;
-        const std::string why =
-            chain.Problem == SettingsFileProblem::CannotOpen ? " (" + FaultReason(chain.ProblemFault) + ")" : "";
-        throw ToolFailure(ExitProblem, concerned + ": " + ProblemText(*chain.Problem) + why +
-                                           (use == CatalogueUse::Edit ? "; nothing was changed" : ""));
-    }
+    // No default shared file: a redirection without one is refused below.
+    SettingsChain chain = ReadSettingsChain(settingsPath, "", file.FilesAsRead);
+    const std::string unchanged = use == CatalogueUse::Read ? "" : "; nothing was changed";
+    if (const std::optional<std::string> refused = ChainRefusal(chain, file.FilesAsRead))
+        throw ToolFailure(ExitProblem, *refused + unchanged);
+    const bool creating = use == CatalogueUse::Create && chain.Problem == SettingsFileProblem::Missing;
+    if (chain.Problem && !creating)
+        throw ToolFailure(ExitProblem, Escaped(chain.ProblemPath) + ": " + ProblemWith(chain) + unchanged);
     file.HolderPath = chain.HolderPath;
+    file.HolderExists = !creating;
     file.Catalogue = CatalogueOfChain(chain.Files);
     if (!creating) {
         file.Holder = std::move(chain.Files.back().Document);
         chain.Files.pop_back();
     }
-    const SettingsDocument before = CatalogueOfChain(chain.Files);
-    file.EntriesBefore = before.Entries.size();
-    file.MarkBefore = before.QuickIndex;
+    std::size_t entries = 0;
+    for (const SettingsChainFile &before : chain.Files) {
+        entries += before.Document.Entries.size();
+        file.Redirecting.push_back({before.Path, entries});
+    }
+    file.MarkBefore = CatalogueOfChain(chain.Files).QuickIndex;
     return file;
 }
 
@@ -60,5 +76,13 @@ std::size_t FindEntry(const CatalogueFile &file, std::string_view reference)
     if (const std::optional<std::size_t> index = FindSettingsEntry(file.Catalogue, reference))
         return *index;
     throw ToolFailure(ExitWrongUse,
-                      file.HolderPath + ": no entry answers to '" + std::string(reference) + "' (see dirvane list)");
+                      Escaped(file.HolderPath) + ": no entry answers to " + Quoted(reference) + " (see dirvane list)");
+}
+
+const std::string &FileOfEntry(const CatalogueFile &file, std::size_t index)
+{
+    for (const RedirectingFile &before : file.Redirecting)
+        if (index < before.EntriesEnd)
+            return before.Path;
+    return file.HolderPath;
 }

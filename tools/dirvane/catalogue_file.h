@@ -11,30 +11,48 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A file read before the holder, one that redirects: its path, and the index
+// in the catalogue just past its last entry.
+struct RedirectingFile {
+    std::string Path;
+    std::size_t EntriesEnd = 0;
+};
 
 struct CatalogueFile {
     // The file that holds the catalogue: the last one the chain reached, the
     // shared file when the settings file redirects.  Holder is what it holds
-    // (nothing yet when it is missing).
+    // (nothing yet when it is missing, and HolderExists false).
     std::string HolderPath;
     SettingsDocument Holder;
+    bool HolderExists = false;
     // Every entry of the files read, in order, and the quick-switch mark read last.
     SettingsDocument Catalogue;
-    // The entries, and the last mark, that the files before the holder give.
-    std::size_t EntriesBefore = 0;
+    // The files before the holder, in reading order, and the last mark they give.
+    std::vector<RedirectingFile> Redirecting;
     std::optional<std::int32_t> MarkBefore;
     FilesAsRead FilesAsRead;
+
+    // How many entries the files before the holder keep.
+    std::size_t EntriesBefore() const { return Redirecting.empty() ? 0 : Redirecting.back().EntriesEnd; }
 };
 
-enum class CatalogueUse { Read, Edit };
+// Read: for list, resolve and check.  Edit: the file must be there.  Create:
+// a missing holder is an empty catalogue that the save creates.
+enum class CatalogueUse { Read, Edit, Create };
 
 // Reads the settings file and every file it redirects to.  A file that cannot
-// be read throws a ToolFailure with ExitProblem naming it; for an edit, a
-// missing holder is an empty catalogue that the save creates.
+// be read, a device in a file's place and a redirection that only Layout can
+// follow (see ChainRefusal) throw a ToolFailure with ExitProblem naming the
+// file; for an edit the message ends "; nothing was changed".
 CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use);
 
 // The index of the entry the reference names (see FindSettingsEntry); a
 // ToolFailure with ExitWrongUse when there is none.
 std::size_t FindEntry(const CatalogueFile &file, std::string_view reference);
+
+// The file that keeps the entry at the index: a redirecting one, or the holder.
+const std::string &FileOfEntry(const CatalogueFile &file, std::size_t index);
 
 #endif

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "shown_text.h"
 #include "tool_failure.h"
 
 #include "core/settings/settings_files.h"
@@ -16,34 +17,85 @@ constexpr const char *Description =
 
 constexpr const char *Footer =
     "Exactly one of --settings-dir and --config names the settings file. A file that redirects\n"
-    "to a shared file (UseRemotePath) is followed there, as the module does; the catalogue is\n"
-    "every entry of the files read, in order, and edits are saved into the last of them, the\n"
-    "one that holds the catalogue. An edit locks that file, reads it as it is now, changes it\n"
-    "and replaces it through a temporary file, so edits run at once by several people or\n"
-    "scripts all arrive; while another save holds the lock, it waits up to 5 seconds. A\n"
-    "redirecting file is left as it is.\n"
+    "to a shared file (UseRemotePath) is followed there, as the module does; a redirection\n"
+    "without a RemotePath, or to a relative one, is refused (only Layout knows where it leads):\n"
+    "give the shared file with --config. The catalogue is every entry of the files read, in\n"
+    "order, and edits are saved into the last of them, the one that holds the catalogue. An\n"
+    "edit locks that file, reads it as it is now, changes it and replaces it through a\n"
+    "temporary file, so edits run at once by several people or scripts all arrive; while\n"
+    "another save holds the lock, it waits up to 5 seconds. A redirecting file is left as it\n"
+    "is. Only add and add-env create a missing settings file.\n"
+    "\n"
+    "An argument that begins with - (an entry named -old) goes after --, which ends the\n"
+    "options: dirvane --config FILE rename -- -old new.\n"
+    "\n"
+    "Messages name entries in single quotes ('it\\'s' is it's, 'a\\\\b' is a\\b) and show\n"
+    "control characters in any text as \\n, \\r, \\t or \\xHH (\\x00 for a NUL), in list and\n"
+    "resolve too; list --json gives texts as JSON strings.\n"
     "\n"
     "Exit status: 0 done; 1 a settings file cannot be read or saved (nothing is changed),\n"
-    "or an entry does not resolve to an existing directory (resolve, check); 2 wrong use:\n"
-    "an unknown command or entry, a missing or extra argument, a text too long.\n"
+    "an entry does not resolve to an existing directory (resolve, check), or the output\n"
+    "cannot be written (an edit says whether it was made); 2 wrong use: an unknown command,\n"
+    "option or entry, a missing or extra argument, a text too long.\n"
     "Run \"dirvane COMMAND --help\" for a command's help.";
 
-// Messages are one line, whatever the parser's text.
-std::string OneLine(std::string text)
+constexpr const char *NoFileGiven = "--config names no file";
+constexpr const char *NoDirectoryGiven = "--settings-dir names no directory";
+
+bool LooksLikeAnOption(const std::string &argument)
 {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+    return argument.size() > 1 && argument.front() == '-' && argument != "--";
 }
 
-// A wrong use in one line: the parser's message, or, when what is missing is
-// the command, the word that stood in its place.
-std::string WrongUse(const CLI::App &app, const CLI::ParseError &error)
+// The argument the parser could not place: the first it left over.
+std::optional<std::string> Stray(const CLI::App &app)
 {
-    if (dynamic_cast<const CLI::RequiredError *>(&error) && app.get_subcommands().empty()) {
-        const std::vector<std::string> rest = app.remaining();
-        return rest.empty() ? "no command given" : "unknown command '" + rest.front() + "'";
+    for (const std::string &argument : app.remaining())
+        if (argument != "--")
+            return argument;
+    return std::nullopt;
+}
+
+// The command's usage words: "NAME and PATH".
+std::string ArgumentNames(const Command &command)
+{
+    std::string names;
+    for (std::size_t i = 0; i < command.Arguments.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == command.Arguments.size() ? " and " : ", ") +
+                 std::string(command.Arguments[i].Name);
+    return names;
+}
+
+// A wrong use in one sentence of the tool's own, told from what the parser
+// kept: which command it chose, which options it filled, what it left over.
+std::string WrongUse(const CLI::App &app, const CLI::ParseError &error, const Command *chosen,
+                     const std::vector<std::string> &commandLine)
+{
+    const std::string help =
+        chosen ? std::string(" (see dirvane ") + chosen->Name + " --help)" : std::string(" (see dirvane --help)");
+    if (dynamic_cast<const CLI::ArgumentMismatch *>(&error)) {
+        for (const char *option : {"--settings-dir", "--config"})
+            if (app.get_option(option)->count() > 1)
+                return std::string("give ") + option + " once (see dirvane --help)";
+        return commandLine.back() == "--settings-dir" ? NoDirectoryGiven : NoFileGiven;
     }
-    return OneLine(error.what());
+    const std::vector<std::string> &rest = app.remaining();
+    if (chosen && std::find(rest.begin(), rest.end(), "--") != rest.end())
+        return std::string("put -- after the command, before its arguments") + help;
+    const std::optional<std::string> stray = Stray(app);
+    const auto mark = std::find(commandLine.begin(), commandLine.end(), "--");
+    if (stray && LooksLikeAnOption(*stray) && std::find(commandLine.begin(), mark, *stray) != mark)
+        return Quoted(*stray) + " is not an option here; to give it as an argument, put -- before it" + help;
+    if (dynamic_cast<const CLI::ExtrasError *>(&error) && stray)
+        return "unexpected argument " + Quoted(*stray) + (chosen ? std::string(" after ") + chosen->Name : "") + help;
+    if (dynamic_cast<const CLI::RequiredError *>(&error)) {
+        if (chosen && !chosen->Arguments.empty())
+            return std::string(chosen->Name) + " needs " + ArgumentNames(*chosen) + help;
+        if (stray)
+            return "unknown command " + Quoted(*stray) + help;
+        return "no command given" + help;
+    }
+    return "the command line cannot be read" + help;
 }
 
 std::string SettingsPath(const std::string &directory, const std::string &file, bool directoryGiven, bool fileGiven)
@@ -52,14 +104,14 @@ std::string SettingsPath(const std::string &directory, const std::string &file, 
         throw ToolFailure(ExitWrongUse, "give exactly one of --settings-dir and --config (see dirvane --help)");
     if (fileGiven) {
         if (file.empty())
-            throw ToolFailure(ExitWrongUse, "--config names no file");
+            throw ToolFailure(ExitWrongUse, NoFileGiven);
         return file;
     }
     if (directory.empty())
-        throw ToolFailure(ExitWrongUse, "--settings-dir names no directory");
+        throw ToolFailure(ExitWrongUse, NoDirectoryGiven);
     const std::optional<std::string> path = LocalSettingsPathIn(directory.c_str());
     if (!path)
-        throw ToolFailure(ExitWrongUse, directory + ": the settings directory's path is too long");
+        throw ToolFailure(ExitWrongUse, Escaped(directory) + ": the settings directory's path is too long");
     return *path;
 }
 
@@ -103,7 +155,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
         parsed.Help = app.help();
         return parsed;
     } catch (const CLI::ParseError &error) {
-        throw ToolFailure(ExitWrongUse, WrongUse(app, error) + " (see dirvane --help)");
+        const auto chosen = std::find_if(subcommands.begin(), subcommands.end(),
+                                         [](const auto &sub) { return sub.first->parsed(); });
+        throw ToolFailure(ExitWrongUse,
+                          WrongUse(app, error, chosen == subcommands.end() ? nullptr : chosen->second, commandLine));
     }
 
     parsed.Call.SettingsPath = SettingsPath(directory, file, directoryOption->count() > 0, fileOption->count() > 0);

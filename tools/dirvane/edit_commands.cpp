@@ -2,6 +2,7 @@
 
 #include "catalogue_file.h"
 #include "entry_status.h"
+#include "shown_text.h"
 #include "tool_failure.h"
 #include "tool_output.h"
 
@@ -31,11 +32,21 @@ std::optional<std::string> EntryText(const std::string &argument, const char *wh
 std::size_t EditableEntry(const CatalogueFile &file, const std::string &reference)
 {
     const std::size_t index = FindEntry(file, reference);
-    if (index < file.EntriesBefore)
-        throw ToolFailure(ExitProblem, file.HolderPath + ": " + EntryLabel(file.Catalogue, index) +
-                                           " is kept in a settings file that redirects here, which is not "
-                                           "rewritten; nothing was changed");
+    if (index < file.EntriesBefore())
+        throw ToolFailure(ExitProblem, Escaped(FileOfEntry(file, index)) + ": " + EntryLabel(file.Catalogue, index) +
+                                           " is kept in this file, before its redirection, and dirvane saves edits "
+                                           "only into " + Escaped(file.HolderPath) +
+                                           ", so change it in this file; nothing was changed");
     return index;
+}
+
+// A mark past the last entry marks none.  It becomes -1 before entries are
+// added or removed, so that no entry comes to stand under it.
+void DropMarkOutside(SettingsDocument &catalogue)
+{
+    const std::optional<std::int32_t> mark = catalogue.QuickIndex;
+    if (mark && *mark >= 0 && static_cast<std::size_t>(*mark) >= catalogue.Entries.size())
+        catalogue.QuickIndex = -1;
 }
 
 // The holder with the edited catalogue: its own entries, and the mark, where
@@ -44,7 +55,7 @@ std::size_t EditableEntry(const CatalogueFile &file, const std::string &referenc
 SettingsDocument EditedHolder(const CatalogueFile &file)
 {
     SettingsDocument holder = file.Holder;
-    const auto own = file.Catalogue.Entries.begin() + static_cast<std::ptrdiff_t>(file.EntriesBefore);
+    const auto own = file.Catalogue.Entries.begin() + static_cast<std::ptrdiff_t>(file.EntriesBefore());
     holder.Entries.assign(own, file.Catalogue.Entries.end());
     const std::optional<std::int32_t> mark = file.Catalogue.QuickIndex;
     if ((holder.QuickIndex ? holder.QuickIndex : file.MarkBefore) != mark)
@@ -52,20 +63,29 @@ SettingsDocument EditedHolder(const CatalogueFile &file)
     return holder;
 }
 
+// A save that failed, with why, and that the file is as it was where there
+// was one, or that nothing was written where there was none.
+ToolFailure SaveFailure(const std::string &path, FileFault fault, bool existed)
+{
+    return ToolFailure(ExitProblem, Escaped(path) + ": the settings file cannot be saved (" + FaultReason(fault) +
+                                        (existed ? "); it is as it was" : "); nothing was written"));
+}
+
 // Saves the edited catalogue, under the lock held since it was read, unless
-// nothing changed.
-void Commit(const FileLock &lock, CatalogueFile &file)
+// nothing changed; what the user must hear of besides the edit: the file on
+// disk that was kept as a backup.
+std::optional<std::string> Commit(const FileLock &lock, CatalogueFile &file)
 {
     const SettingsDocument holder = EditedHolder(file);
     if (holder == file.Holder)
-        return;
+        return std::nullopt;
     const SettingsSave save = SaveLockedSettingsFile(lock, file.HolderPath, holder, file.FilesAsRead);
     if (!save.Saved)
-        throw ToolFailure(ExitProblem, file.HolderPath + ": the settings file cannot be saved (" +
-                                           FaultReason(save.Fault) + "); it is as it was");
-    if (save.BackupPath)
-        PrintErr("dirvane: " + file.HolderPath + ": held a version Dirvane had not read; " +
-                 "it was kept as " + *save.BackupPath + '\n');
+        throw SaveFailure(file.HolderPath, save.Fault, file.HolderExists);
+    if (!save.BackupPath)
+        return std::nullopt;
+    return "dirvane: " + Escaped(file.HolderPath) + ": held a version Dirvane had not read; it was kept as " +
+           Escaped(*save.BackupPath) + '\n';
 }
 
 // How often the file that holds the catalogue may turn out to be another one
@@ -74,24 +94,30 @@ constexpr int HolderAttempts = 3;
 
 // Applies the edit to the catalogue as it is now: the file that holds it is
 // locked, read, edited and saved, so no other save comes in between.  The
-// edit says what it did; that is printed once the file holds it.
-template <class Edit> int EditLatest(const Invocation &call, Edit edit)
+// edit says what it did; that is printed once the file holds it.  An edit
+// made whose report cannot be printed fails, saying that it was made.
+template <class Edit> int EditLatest(const Invocation &call, CatalogueUse use, Edit edit)
 {
-    std::string holder = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit).HolderPath;
+    const CatalogueFile first = LoadCatalogue(call.SettingsPath, use);
+    std::string holder = first.HolderPath;
     for (int attempt = 1;; ++attempt) {
         FileFault fault = FileFault::None;
         const FileLock lock = LockFile(holder.c_str(), &fault);
         if (!lock.Held())
-            throw ToolFailure(ExitProblem, holder + ": the settings file cannot be saved (" + FaultReason(fault) +
-                                               "); it is as it was");
-        CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Edit);
+            throw SaveFailure(holder, fault, first.HolderExists);
+        CatalogueFile file = LoadCatalogue(call.SettingsPath, use);
         if (file.HolderPath != holder && attempt < HolderAttempts) {
             holder = file.HolderPath;
             continue;
         }
         const std::string done = edit(file);
-        Commit(lock, file);
-        PrintOut(file.HolderPath + ": " + done + '\n');
+        const std::optional<std::string> notice = Commit(lock, file);
+        const std::string holderShown = Escaped(file.HolderPath);
+        if (!WriteStandardStream(StandardStream::Output, holderShown + ": " + done + '\n'))
+            throw ToolFailure(ExitProblem, holderShown + ": the edit is made (" + done +
+                                               "), but the standard output cannot be written");
+        if (notice)
+            PrintErr(*notice);
         return ExitSuccess;
     }
 }
@@ -101,7 +127,8 @@ int Add(const Invocation &call, EntryMode mode)
     const std::optional<std::string> name = EntryText(call.Arguments.at(0), "name");
     const std::optional<std::string> target =
         EntryText(call.Arguments.at(1), mode == SpecificDir ? "path" : "variable");
-    return EditLatest(call, [&](CatalogueFile &file) {
+    return EditLatest(call, CatalogueUse::Create, [&](CatalogueFile &file) {
+        DropMarkOutside(file.Catalogue);
         SettingsEntry entry{name, mode, std::nullopt, std::nullopt};
         (mode == SpecificDir ? entry.Path : entry.EnvVar) = target;
         file.Catalogue.Entries.push_back(std::move(entry));
@@ -123,9 +150,10 @@ int RunAddEnv(const Invocation &call)
 
 int RunRemove(const Invocation &call)
 {
-    return EditLatest(call, [&](CatalogueFile &file) {
+    return EditLatest(call, CatalogueUse::Edit, [&](CatalogueFile &file) {
         const std::size_t index = EditableEntry(file, call.Arguments.at(0));
         const std::string label = EntryLabel(file.Catalogue, index);
+        DropMarkOutside(file.Catalogue);
         RemoveSettingsEntry(file.Catalogue, index);
         return "removed " + label;
     });
@@ -134,7 +162,7 @@ int RunRemove(const Invocation &call)
 int RunRename(const Invocation &call)
 {
     const std::optional<std::string> name = EntryText(call.Arguments.at(1), "name");
-    return EditLatest(call, [&](CatalogueFile &file) {
+    return EditLatest(call, CatalogueUse::Edit, [&](CatalogueFile &file) {
         const std::size_t index = EditableEntry(file, call.Arguments.at(0));
         const std::string label = EntryLabel(file.Catalogue, index);
         file.Catalogue.Entries[index].Name = name;
@@ -144,7 +172,7 @@ int RunRename(const Invocation &call)
 
 int RunMark(const Invocation &call)
 {
-    return EditLatest(call, [&](CatalogueFile &file) {
+    return EditLatest(call, CatalogueUse::Edit, [&](CatalogueFile &file) {
         const std::size_t index = FindEntry(file, call.Arguments.at(0));
         file.Catalogue.QuickIndex = static_cast<std::int32_t>(index);
         return "marked " + EntryLabel(file.Catalogue, index) + " for the quick switch";
@@ -153,7 +181,7 @@ int RunMark(const Invocation &call)
 
 int RunUnmark(const Invocation &call)
 {
-    return EditLatest(call, [](CatalogueFile &file) {
+    return EditLatest(call, CatalogueUse::Edit, [](CatalogueFile &file) {
         file.Catalogue.QuickIndex.reset();
         return std::string("no entry is marked for the quick switch");
     });

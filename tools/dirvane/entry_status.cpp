@@ -1,12 +1,34 @@
 #include "entry_status.h"
 
-#include "core/catalogue/settings_catalogue.h"
+#include "shown_text.h"
+
+#include "core/catalogue/content_dir_entry.h"
 #include "os/os_services.h"
+
+namespace {
+
+bool HoldsNul(const std::string &text)
+{
+    return text.find('\0') != std::string::npos;
+}
+
+// The directory the entry stands for now, its texts taken whole: a path
+// with a NUL inside names no directory, and no variable's name holds one.
+std::optional<std::string> ResolvedPath(const SettingsEntry &entry)
+{
+    if (entry.Mode == SpecificDir)
+        return entry.Path;
+    if (!entry.EnvVar || HoldsNul(*entry.EnvVar))
+        return std::nullopt;
+    return EnvironmentValue(entry.EnvVar->c_str());
+}
+
+} // namespace
 
 std::string EntryLabel(const SettingsDocument &catalogue, std::size_t index)
 {
     const std::optional<std::string> &name = catalogue.Entries.at(index).Name;
-    return "#" + std::to_string(index) + (name ? " '" + *name + "'" : " (no name)");
+    return "#" + std::to_string(index) + (name ? " " + Quoted(*name) : " (no name)");
 }
 
 EntryStatus StatusOfEntry(const SettingsDocument &catalogue, std::size_t index)
@@ -17,8 +39,8 @@ EntryStatus StatusOfEntry(const SettingsDocument &catalogue, std::size_t index)
                    static_cast<std::size_t>(*catalogue.QuickIndex) == index;
     status.Entry = catalogue.Entries.at(index);
     status.NamesDirectory = status.Entry.Mode == SpecificDir;
-    status.Resolved = ResolveEntryPath(*CatalogueEntryFrom(status.Entry));
-    status.Exists = status.Resolved && DirectoryExists(status.Resolved->c_str());
+    status.Resolved = ResolvedPath(status.Entry);
+    status.Exists = status.Resolved && !HoldsNul(*status.Resolved) && DirectoryExists(status.Resolved->c_str());
     return status;
 }
 
@@ -35,12 +57,15 @@ std::optional<std::string> Unusable(const SettingsDocument &catalogue, const Ent
     if (status.Exists)
         return std::nullopt;
     const std::string label = EntryLabel(catalogue, status.Index);
-    if (status.Resolved)
-        return label + " resolves to " + *status.Resolved +
-               (PathExists(status.Resolved->c_str()) ? ", which is not a directory" : ", which does not exist");
+    if (status.Resolved && !status.Resolved->empty()) {
+        const bool somethingElse = !HoldsNul(*status.Resolved) && PathExists(status.Resolved->c_str());
+        return label + " resolves to " + Escaped(*status.Resolved) +
+               (somethingElse ? ", which is not a directory" : ", which does not exist");
+    }
     if (status.NamesDirectory)
         return label + " resolves to nothing: it names no directory";
     if (!status.Entry.EnvVar)
         return label + " resolves to nothing: it names no variable";
-    return label + " resolves to nothing: the variable " + *status.Entry.EnvVar + " is not set";
+    return label + " resolves to nothing: the variable " + Escaped(*status.Entry.EnvVar) +
+           (status.Resolved ? " is empty" : " is not set");
 }

@@ -15,11 +15,11 @@ struct EntryStatus {
     bool Quick = false; // marked for the quick switch
     SettingsEntry Entry;
     bool NamesDirectory = true; // a "dir" entry; otherwise "env"
-    std::optional<std::string> Resolved;
+    std::optional<std::string> Resolved; // empty: the entry's variable is set to nothing
     bool Exists = false;
 };
 
-// "#N 'name'", or "#N (no name)".
+// "#N 'name'" (the name as Quoted shows it), or "#N (no name)".
 std::string EntryLabel(const SettingsDocument &catalogue, std::size_t index);
 
 EntryStatus StatusOfEntry(const SettingsDocument &catalogue, std::size_t index);

@@ -1,5 +1,7 @@
 #include "list_text.h"
 
+#include "shown_text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -12,7 +14,7 @@ constexpr const char *Separator = "  ";
 
 std::string Shown(const std::optional<std::string> &text)
 {
-    return text ? *text : "-";
+    return text ? Escaped(*text) : "-";
 }
 
 Row RowOf(const EntryStatus &status)

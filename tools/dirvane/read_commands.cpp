@@ -4,6 +4,7 @@
 #include "entry_status.h"
 #include "list_json.h"
 #include "list_text.h"
+#include "shown_text.h"
 #include "tool_failure.h"
 #include "tool_output.h"
 
@@ -20,8 +21,8 @@ int RunResolve(const Invocation &call)
     const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
     const EntryStatus status = StatusOfEntry(file.Catalogue, FindEntry(file, call.Arguments.at(0)));
     if (const std::optional<std::string> why = Unusable(file.Catalogue, status))
-        throw ToolFailure(ExitProblem, file.HolderPath + ": " + *why);
-    PrintOut(*status.Resolved + '\n');
+        throw ToolFailure(ExitProblem, Escaped(FileOfEntry(file, status.Index)) + ": " + *why);
+    PrintOut(Escaped(*status.Resolved) + '\n');
     return ExitSuccess;
 }
 
@@ -31,7 +32,7 @@ int RunCheck(const Invocation &call)
     int status = ExitSuccess;
     for (const EntryStatus &entry : StatusOfEntries(file.Catalogue)) {
         if (const std::optional<std::string> why = Unusable(file.Catalogue, entry)) {
-            PrintOut(file.HolderPath + ": " + *why + '\n');
+            PrintOut(Escaped(FileOfEntry(file, entry.Index)) + ": " + *why + '\n');
             status = ExitProblem;
         }
     }

@@ -1,0 +1,265 @@
+// dirvane against hostile input: redirections only Layout can follow,
+// missing files, output that cannot be written, texts with control
+// characters, arguments that begin with -, folders and devices in a settings
+// file's place, and a quick-switch mark outside the catalogue.  Each case
+// runs the tool in a folder of real files, also its current folder, and
+// checks the status, the output, the one line on standard error, and every
+// file in the folder byte for byte afterwards.
+#include "dirvane_run.h"
+
+#include "support/scoped_variable.h"
+#include "support/scratch_dir.h"
+#include "support/settings_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+// A file in the folder with its bytes, or a folder (no bytes).
+struct FolderEntry {
+    std::string Name;
+    std::optional<std::string> Bytes;
+};
+using Folder = std::vector<FolderEntry>;
+
+// "<dir>" stands for the folder's path in every text of a case.
+struct HostileCase {
+    const char *Why;
+    Folder Before;
+    std::vector<std::string> Arguments;
+    int Status;
+    std::string Out;             // all of standard output
+    std::string Err;             // the one line on standard error after "dirvane: "; empty: nothing
+    std::optional<Folder> After; // none: as before
+    bool OutputCannotBeWritten;  // standard output goes to a device that takes no bytes
+};
+
+std::string Filled(std::string text, const ScratchDir &dir)
+{
+    for (std::size_t at; (at = text.find("<dir>")) != std::string::npos;)
+        text.replace(at, 5, dir.Path());
+    return text;
+}
+
+class HostileInput : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileInput, GetsItsStatusItsOneLineAndLeavesEveryFileAsExpected)
+{
+    const HostileCase &c = GetParam();
+    const ScratchDir dir;
+    const ScopedVariable empty("DIRVANE_HOSTILE_EMPTY", "");
+    const ScopedVariable set("DIRVANE_HOSTILE_SET", dir.Path().c_str());
+    for (const FolderEntry &entry : c.Before) {
+        if (entry.Bytes) {
+            ASSERT_TRUE(dir.Write(entry.Name, Filled(*entry.Bytes, dir)));
+        } else {
+            dir.MakeDir(entry.Name);
+        }
+    }
+    std::vector<std::string> arguments;
+    for (const std::string &argument : c.Arguments)
+        arguments.push_back(Filled(argument, dir));
+    ChildOptions options;
+    options.WorkingDirectory = dir.Path();
+    if (c.OutputCannotBeWritten)
+        options.OutputPath = "Z:\\dev\\full";
+
+    const DirvaneRun run = RunDirvane(arguments, options);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Out, Filled(c.Out, dir));
+    EXPECT_EQ(run.Err, c.Err.empty() ? "" : "dirvane: " + Filled(c.Err, dir) + "\n");
+    const Folder &after = c.After ? *c.After : c.Before;
+    std::vector<std::string> names;
+    for (const FolderEntry &entry : after)
+        names.push_back(entry.Name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(dir.Entries(), names);
+    for (const FolderEntry &entry : after) {
+        if (entry.Bytes) {
+            EXPECT_EQ(dir.Read(entry.Name), Filled(*entry.Bytes, dir)) << entry.Name;
+        }
+    }
+}
+
+const std::string Local = "<dir>\\Dirvane.cfg";
+const std::string Shared = "<dir>\\Team.cfg";
+const std::string A = EntryBlock("A", 0, "C:\\A");
+const std::string B = EntryBlock("B", 0, "C:\\B");
+const std::string Mine = EntryBlock("Mine", 0, "C:\\Mine");
+const std::string ToShared = "RemotePath " + Shared + "\r\nUseRemotePath\r\n";
+// A name and a path with a NUL inside; the path's part before it exists.
+const std::string NulEntry = "Entry {\r\n  Name N\0ul\r\n  Mode 0\r\n  Path C:\\\0Job\r\n}\r\n"s;
+// A variable's name with a NUL inside, after the name of one that is set.
+const std::string NulVariable = "Entry {\r\n  Name V\r\n  Mode 1\r\n  EnvVar DIRVANE_HOSTILE_SET\0X\r\n}\r\n"s;
+
+const std::string ReadOnly = "; nothing was changed";
+const std::string NoRemotePath = "redirects (UseRemotePath) without a RemotePath, to the shared file in Layout's "
+                                 "Shared Config Path field, unknown to dirvane; give the shared file itself with "
+                                 "--config";
+const std::string Relative = ", a relative path that Layout resolves against its own current folder, unknown to "
+                             "dirvane; give the shared file itself with --config";
+const std::string Dash = " is not an option here; to give it as an argument, put -- before it";
+
+// The kinds of case: a refusal on standard error, a report on standard
+// output, an edit, and output into a device that takes no bytes.
+HostileCase Refused(const char *why, Folder before, std::vector<std::string> arguments, int status, std::string err)
+{
+    return {why, std::move(before), std::move(arguments), status, "", std::move(err), std::nullopt, false};
+}
+
+HostileCase Printed(const char *why, Folder before, std::vector<std::string> arguments, int status, std::string out)
+{
+    return {why, std::move(before), std::move(arguments), status, std::move(out), "", std::nullopt, false};
+}
+
+HostileCase Edited(const char *why, Folder before, std::vector<std::string> arguments, std::string out, Folder after)
+{
+    return {why, std::move(before), std::move(arguments), 0, std::move(out), "", std::move(after), false};
+}
+
+HostileCase IntoAFullDevice(const char *why, Folder before, std::vector<std::string> arguments, std::string err,
+                            std::optional<Folder> after = std::nullopt)
+{
+    return {why, std::move(before), std::move(arguments), 1, "", std::move(err), std::move(after), true};
+}
+
+// A local file with an entry of its own before its redirection, and a mark
+// past the end of the catalogue.
+const std::string LocalRedirecting = SettingsHeader + "RemotePath " + Shared + "\r\n" + Mine + "UseRemotePath\r\n";
+const std::string LocalMarkingPastTheEnd =
+    SettingsHeader + "RemotePath " + Shared + "\r\nSkiptoEntry 5\r\n" + Mine + "UseRemotePath\r\n";
+const Folder Redirecting = {{"Dirvane.cfg", LocalRedirecting}, {"Team.cfg", SettingsHeader + A}};
+
+const std::vector<HostileCase> Cases = {
+    // A redirection only Layout can follow is refused, naming the line.
+    Refused("NoRemotePath", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 0\r\nUseRemotePath\r\n"}},
+            {"--config", Local, "add", "X", "C:\\X"}, 1, Local + ": line 4 " + NoRemotePath + ReadOnly),
+    Refused("NoRemotePathAfterLfLineEndsAndOtherLines",
+            {{"Dirvane.cfg", "KXV_DVNCFG 0\n\n# the team's\nCreateBase 1\n\nUseRemotePath\n"}},
+            {"--config", Local, "check"}, 1, Local + ": line 6 " + NoRemotePath),
+    Refused("RelativeRemotePathToAFileOfTheCurrentFolder",
+            {{"Dirvane.cfg", SettingsHeader + A + "RemotePath Team.cfg\r\nUseRemotePath\r\n"},
+             {"Team.cfg", SettingsHeader + B}},
+            {"--config", Local, "list"}, 1, Local + ": line 9 redirects (UseRemotePath) to Team.cfg" + Relative),
+    Refused("RemotePathFromTheRootOfTheCurrentDrive",
+            {{"Dirvane.cfg", SettingsHeader + "RemotePath \\Shared\\Team.cfg\r\nUseRemotePath\r\n"}},
+            {"--settings-dir", "<dir>", "add", "X", "C:\\X"}, 1,
+            Local + ": line 4 redirects (UseRemotePath) to \\Shared\\Team.cfg" + Relative + ReadOnly),
+
+    // Only add and add-env create a missing file.
+    Refused("RemoveOnAMissingFile", {}, {"--config", Local, "remove", "A"}, 1,
+            Local + ": no such settings file" + ReadOnly),
+    Refused("RenameOnAMissingFile", {}, {"--config", Local, "rename", "#0", "B"}, 1,
+            Local + ": no such settings file" + ReadOnly),
+    Refused("MarkOnAMistypedFile", {{"Dirvane.cfg", SettingsHeader + A}},
+            {"--config", "<dir>\\Dirvan.cfg", "mark", "A"}, 1, "<dir>\\Dirvan.cfg: no such settings file" + ReadOnly),
+    Refused("UnmarkThroughARedirectionToAMissingFile", {{"Dirvane.cfg", SettingsHeader + ToShared}},
+            {"--config", Local, "unmark"}, 1, Shared + ": no such settings file" + ReadOnly),
+
+    // Output that cannot be written fails; an edit says it was made.
+    IntoAFullDevice("ListIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "list"},
+                    "the standard output cannot be written"),
+    IntoAFullDevice("HelpIntoAFullDevice", {}, {"--help"}, "the standard output cannot be written"),
+    IntoAFullDevice("AddIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + A}},
+                    {"--config", Local, "add", "B", "C:\\B"},
+                    Local + ": the edit is made (added #1 'B'), but the standard output cannot be written",
+                    Folder{{"Dirvane.cfg", SettingsHeader + A + B}}),
+
+    // Texts are shown on one line, names quoted one way.
+    Edited("NameWithAQuote", {}, {"--config", Local, "add", "it's", "C:\\It"}, Local + ": added #0 'it\\'s'\n",
+           {{"Dirvane.cfg", SettingsHeader + EntryBlock("it's", 0, "C:\\It")}}),
+    Edited("NameWithABackslashAndATab", {}, {"--config", Local, "add-env", "a\\b\tc", "V"},
+           Local + ": added #0 'a\\\\b\\tc'\n",
+           {{"Dirvane.cfg", SettingsHeader + EntryBlock("a\\b\tc", 1, nullptr, "V")}}),
+    Refused("ReferenceWithALineBreak", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "resolve", "A\nB"}, 2,
+            Local + ": no entry answers to 'A\\nB' (see dirvane list)"),
+    Refused("SettingsPathWithALineBreak", {}, {"--config", "<dir>\\Dirvane\n.cfg", "list"}, 1,
+            "<dir>\\Dirvane\\n.cfg: no such settings file"),
+
+    // Arguments that begin with -.
+    Edited("DashedTextsAfterTheMark", {}, {"--config", Local, "add", "--", "-dash", "-x"},
+           Local + ": added #0 '-dash'\n", {{"Dirvane.cfg", SettingsHeader + EntryBlock("-dash", 0, "-x")}}),
+    Edited("DashedEntryRenamedAfterTheMark", {{"Dirvane.cfg", SettingsHeader + EntryBlock("-dash", 0, "-x")}},
+           {"--config", Local, "rename", "--", "-dash", "plain"}, Local + ": renamed #0 '-dash' to #0 'plain'\n",
+           {{"Dirvane.cfg", SettingsHeader + EntryBlock("plain", 0, "-x")}}),
+    Refused("DashedEntryWithoutTheMark", {{"Dirvane.cfg", SettingsHeader + EntryBlock("-dash", 0, "-x")}},
+            {"--config", Local, "remove", "-dash"}, 2, "'-dash'" + Dash + " (see dirvane remove --help)"),
+    Refused("MarkBeforeTheCommand", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "--", "resolve", "A"}, 2,
+            "put -- after the command, before its arguments (see dirvane resolve --help)"),
+    Refused("ConfigTwice", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "--config", Local, "list"}, 2,
+            "give --config once (see dirvane --help)"),
+    Refused("ConfigWithoutItsFile", {}, {"list", "--config"}, 2, "--config names no file"),
+    Refused("TwoCommands", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "list", "check"}, 2,
+            "unexpected argument 'check' after list (see dirvane list --help)"),
+
+    // A NUL inside a stored text reads one way in list, list --json and resolve.
+    Printed("NulInList", {{"Dirvane.cfg", SettingsHeader + NulEntry}}, {"--config", Local, "list"}, 0,
+            "#  *  NAME     MODE  PATH/VARIABLE  RESOLVED    EXISTS\n"
+            "0     N\\x00ul  dir   C:\\\\x00Job     C:\\\\x00Job  no\n"),
+    Printed("NulInListJson", {{"Dirvane.cfg", SettingsHeader + NulEntry}}, {"--config", Local, "list", "--json"}, 0,
+            "[\n  {\n    \"index\": 0,\n    \"quick\": false,\n    \"name\": \"N\\u0000ul\",\n    \"mode\": \"dir\",\n"
+            "    \"path\": \"C:\\\\\\u0000Job\",\n    \"variable\": null,\n    \"resolved\": \"C:\\\\\\u0000Job\",\n"
+            "    \"exists\": false\n  }\n]\n"),
+    Refused("NulInResolve", {{"Dirvane.cfg", SettingsHeader + NulEntry}}, {"--config", Local, "resolve", "#0"}, 1,
+            Local + ": #0 'N\\x00ul' resolves to C:\\\\x00Job, which does not exist"),
+    Printed("NulInAVariableName", {{"Dirvane.cfg", SettingsHeader + NulVariable}}, {"--config", Local, "check"}, 1,
+            Local + ": #0 'V' resolves to nothing: the variable DIRVANE_HOSTILE_SET\\x00X is not set\n"),
+
+    // A variable set to nothing.
+    Refused("EmptyVariable", {{"Dirvane.cfg", SettingsHeader + EntryBlock("E", 1, nullptr, "DIRVANE_HOSTILE_EMPTY")}},
+            {"--config", Local, "resolve", "e"}, 1,
+            Local + ": #0 'E' resolves to nothing: the variable DIRVANE_HOSTILE_EMPTY is empty"),
+
+    // An entry kept before a redirection is named with the file that keeps it.
+    Refused("ResolveAnEntryOfTheRedirectingFile", Redirecting, {"--config", Local, "resolve", "mine"}, 1,
+            Local + ": #0 'Mine' resolves to C:\\Mine, which does not exist"),
+    Printed("CheckEntriesOfBothFiles", Redirecting, {"--config", Local, "check"}, 1,
+            Local + ": #0 'Mine' resolves to C:\\Mine, which does not exist\n" + Shared +
+                ": #1 'A' resolves to C:\\A, which does not exist\n"),
+    Refused("RemoveAnEntryOfTheRedirectingFile", Redirecting, {"--config", Local, "remove", "mine"}, 1,
+            Local + ": #0 'Mine' is kept in this file, before its redirection, and dirvane saves edits only into " +
+                Shared + ", so change it in this file" + ReadOnly),
+
+    // What a failed save says; folders and devices in a file's place.
+    Refused("AddInAMissingFolder", {}, {"--config", "<dir>\\Missing\\Dirvane.cfg", "add", "X", "C:\\X"}, 1,
+            "<dir>\\Missing\\Dirvane.cfg: the settings file cannot be saved (its folder does not exist); nothing was "
+            "written"),
+    Refused("ListAFolder", {{"Folder.cfg", std::nullopt}}, {"--config", "<dir>\\Folder.cfg", "list"}, 1,
+            "<dir>\\Folder.cfg: is a folder, not a settings file"),
+    Refused("AddToAFolderInTheSettingsDirectory", {{"Dirvane.cfg", std::nullopt}},
+            {"--settings-dir", "<dir>", "add", "X", "Y"}, 1, Local + ": is a folder, not a settings file" + ReadOnly),
+    Refused("ListTheNulDevice", {}, {"--config", "NUL", "list"}, 1, "NUL: is a device, not a settings file"),
+    Refused("AddToTheConsole", {}, {"--config", "CON", "add", "X", "Y"}, 1,
+            "CON: is a device, not a settings file" + ReadOnly),
+    Refused("AddToADeviceNameWithAnExtension", {}, {"--config", "<dir>\\nul.cfg", "add", "X", "Y"}, 1,
+            "<dir>\\nul.cfg: is a device, not a settings file" + ReadOnly),
+    Refused("RedirectionToADevice", {{"Dirvane.cfg", SettingsHeader + "RemotePath <dir>\\NUL\r\nUseRemotePath\r\n"}},
+            {"--config", Local, "list"}, 1, "<dir>\\NUL: is a device, not a settings file"),
+
+    // A mark outside the catalogue marks no entry an edit adds or moves.
+    Edited("AddWithAMarkPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 1\r\n" + A}},
+           {"--config", Local, "add", "B", "C:\\B"}, Local + ": added #1 'B'\n",
+           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + A + B}}),
+    Edited("AddWithAMarkFarPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 7\r\n" + A}},
+           {"--config", Local, "add-env", "B", "B_DIR"}, Local + ": added #1 'B'\n",
+           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + A + EntryBlock("B", 1, nullptr, "B_DIR")}}),
+    Edited("RemoveWithAMarkPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 2\r\n" + A + B}},
+           {"--config", Local, "remove", "#0"}, Local + ": removed #0 'A'\n",
+           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + B}}),
+    Edited("AddWithTheRedirectingFilesMarkPastTheEnd",
+           {{"Dirvane.cfg", LocalMarkingPastTheEnd}, {"Team.cfg", SettingsHeader + A}},
+           {"--config", Local, "add", "B", "C:\\B"}, Shared + ": added #2 'B'\n",
+           {{"Dirvane.cfg", LocalMarkingPastTheEnd}, {"Team.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + A + B}}),
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<HostileCase> &info) { return std::string(info.param.Why); });
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "file_kinds.h"
+
+#include "core/text/equal_ignoring_case.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool IsReservedName(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 6> Names = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const std::string_view reserved : Names)
+        if (EqualIgnoringCase(name, reserved))
+            return true;
+    // COM1 to COM9 and LPT1 to LPT9.
+    if (name.size() != 4 || name[3] < '1' || name[3] > '9')
+        return false;
+    return EqualIgnoringCase(name.substr(0, 3), "COM") || EqualIgnoringCase(name.substr(0, 3), "LPT");
+}
+
+} // namespace
+
+bool IsDevicePath(std::string_view path)
+{
+    if (path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == '.' && IsSeparator(path[3]))
+        return true;
+    // "NUL:", "NUL.txt" and "NUL " are the device too.
+    if (!path.empty() && path.back() == ':')
+        path.remove_suffix(1);
+    const std::size_t lastSeparator = path.find_last_of("\\/:");
+    std::string_view name = path.substr(lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1);
+    name = name.substr(0, name.find('.'));
+    name = name.substr(0, name.find_last_not_of(' ') + 1);
+    return IsReservedName(name);
+}
+
+bool IsFullPath(std::string_view path)
+{
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const bool drive = path.size() >= 3 && isLetter(path[0]) && path[1] == ':' && IsSeparator(path[2]);
+    const bool share = path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+    return drive || share;
+}
