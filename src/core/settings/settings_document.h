@@ -56,8 +56,9 @@ struct SettingsDocument {
     friend bool operator==(const SettingsDocument &, const SettingsDocument &) = default;
 };
 
-// Reads a settings file's bytes.  Keys are compared without regard to case,
-// lines end in a line feed with or without a carriage return before it,
+// Reads a settings file's bytes.  A leading UTF-8 byte-order mark is passed
+// over, keys are compared without regard to case, a line ends in a line
+// feed, a carriage return, or the two together (CR LF: one line end), and
 // integers follow the C rules (0x hexadecimal, a leading 0 octal).  Reading
 // stops after "UseRemotePath": what follows it belongs to no one.
 SettingsDocument ReadSettingsDocument(std::string_view bytes);
