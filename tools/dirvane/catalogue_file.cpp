@@ -7,9 +7,16 @@
 
 namespace {
 
-std::string ProblemText(SettingsFileProblem problem)
+// A size in whole megabytes, rounded up: a file over the limit never reads as within it.
+std::string Megabytes(std::uint64_t bytes)
 {
-    switch (problem) {
+    constexpr std::uint64_t Megabyte = 1 << 20;
+    return std::to_string((bytes + Megabyte - 1) / Megabyte) + " MB";
+}
+
+std::string ProblemText(const SettingsChain &chain)
+{
+    switch (*chain.Problem) {
     case SettingsFileProblem::NoPath:
         return "redirects to a shared settings file without naming one";
     case SettingsFileProblem::Missing:
@@ -22,6 +29,12 @@ std::string ProblemText(SettingsFileProblem problem)
         return "the settings file's version is not one Dirvane reads";
     case SettingsFileProblem::ReadError:
         return "the settings file cannot be read to its end";
+    case SettingsFileProblem::TooLarge:
+        if (chain.ProblemSize > SettingsFileByteLimit)
+            return "the settings file is " + Megabytes(chain.ProblemSize) + ", larger than any catalogue (at most " +
+                   Megabytes(SettingsFileByteLimit) + ")";
+        return "the settings file holds more than " + std::to_string(SettingsEntryLimit) +
+               " entries, more than any catalogue";
     case SettingsFileProblem::RedirectLoop:
         break;
     }
@@ -40,7 +53,7 @@ CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
         const std::string &concerned = chain.ProblemPath.empty() ? settingsPath : chain.ProblemPath;
         const std::string why =
             chain.Problem == SettingsFileProblem::CannotOpen ? " (" + FaultReason(chain.ProblemFault) + ")" : "";
-        throw ToolFailure(ExitProblem, concerned + ": " + ProblemText(*chain.Problem) + why +
+        throw ToolFailure(ExitProblem, concerned + ": " + ProblemText(chain) + why +
                                            (use == CatalogueUse::Edit ? "; nothing was changed" : ""));
     }
     file.HolderPath = chain.HolderPath;

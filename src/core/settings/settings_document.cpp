@@ -223,13 +223,13 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
     }
     // Entry blocks make up a large file: room for them all at once spares the
     // list its growing copies.
-    const std::size_t blocks = Occurrences(bytes, "Entry {");
+    const std::size_t blocks = std::min(Occurrences(bytes, "Entry {"), SettingsEntryLimit);
     if (!keptIndex)
         document.Entries.reserve(blocks);
     entryStarts.reserve(blocks);
 
-    bool readFailed = false;
-    while (!readFailed) {
+    std::optional<SettingsReadFailure> failure;
+    while (!failure) {
         const std::optional<std::string_view> word = input.NextWord();
         if (!word)
             break;
@@ -242,23 +242,31 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
             const bool keep = !keptIndex || *keptIndex == entryStarts.size();
             const std::size_t start = input.At();
             SettingsEntry entry;
-            if (ReadEntryBlock(input, keep ? &entry : nullptr)) {
+            if (entryStarts.size() == SettingsEntryLimit) {
+                failure = SettingsReadFailure::TooManyEntries;
+            } else if (ReadEntryBlock(input, keep ? &entry : nullptr)) {
                 entryStarts.push_back(start);
                 if (keep)
                     document.Entries.push_back(std::move(entry));
             } else {
-                readFailed = true;
+                failure = SettingsReadFailure::ReadError;
             }
         } else if (EqualIgnoringCase(*word, "SkiptoEntry")) {
-            readFailed = !ReadLineInteger(input, document.QuickIndex);
+            if (!ReadLineInteger(input, document.QuickIndex))
+                failure = SettingsReadFailure::ReadError;
         } else if (EqualIgnoringCase(*word, "CreateBase")) {
-            readFailed = !ReadLineInteger(input, document.CreateBase);
+            if (!ReadLineInteger(input, document.CreateBase))
+                failure = SettingsReadFailure::ReadError;
         } else if (EqualIgnoringCase(*word, "CreateTemplate")) {
             document.CreateTemplate = std::string(TrimmedOfWhite(input.RestOfLine()));
         }
     }
-    if (readFailed)
-        document.Failure = SettingsReadFailure::ReadError;
+    if (failure == SettingsReadFailure::TooManyEntries) {
+        // Refused whole: none of what it holds is a catalogue to go by.
+        document = {};
+        entryStarts = {};
+    }
+    document.Failure = failure;
     return document;
 }
 

@@ -140,14 +140,6 @@ SettingsDocument Redirect(std::optional<std::string> path)
     return document;
 }
 
-// The bytes with every CR LF written as the given line end.
-std::string WithLineEnds(std::string bytes, std::string_view lineEnd)
-{
-    for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += lineEnd.size())
-        bytes.replace(at, 2, lineEnd);
-    return bytes;
-}
-
 // A mark, a template and two entries, written with CR LF.
 const std::string TwoEntries = SettingsHeader + "SkiptoEntry 1\r\nCreateTemplate Job.txt\r\n" +
                                EntryBlock("One", 0, "C:\\One") + EntryBlock("Two", 1, nullptr, "TWO");
@@ -252,6 +244,37 @@ INSTANTIATE_TEST_SUITE_P(
                    Failed(SettingsReadFailure::NotASettingsFile)},
         ReaderCase{"a byte-order mark later in the file is part of a word",
                    SettingsHeader + std::string(Utf8ByteOrderMark) + "SkiptoEntry 1\r\nCreateBase 2\r\n", Base(2)}));
+
+struct LimitCase {
+    const char *what;
+    std::size_t blocks;
+    std::optional<SettingsReadFailure> failure;
+    std::size_t entriesRead;
+};
+
+// A file of more entry blocks than any catalogue is refused whole, read or
+// skimmed: none of its values is kept.
+TEST(SettingsDocumentReader, RefusesAFileOfMoreEntriesThanTheLimit)
+{
+    const LimitCase cases[] = {
+        {"as many blocks as the limit", SettingsEntryLimit, std::nullopt, SettingsEntryLimit},
+        {"one block more", SettingsEntryLimit + 1, SettingsReadFailure::TooManyEntries, 0},
+        {"many more", 3 * SettingsEntryLimit, SettingsReadFailure::TooManyEntries, 0},
+    };
+    for (const LimitCase &c : cases) {
+        std::string bytes = SettingsHeader + "SkiptoEntry 0\r\nCreateBase 1\r\n";
+        for (std::size_t i = 0; i < c.blocks; ++i)
+            bytes += "Entry {\n}\n";
+        const SettingsDocument read = ReadSettingsDocument(bytes);
+        EXPECT_EQ(read.Failure, c.failure) << c.what;
+        EXPECT_EQ(read.Entries.size(), c.entriesRead) << c.what;
+        EXPECT_EQ(read.QuickIndex.has_value(), !c.failure) << c.what;
+        const SettingsDocumentSkim skim = SkimSettingsDocument(bytes, 0);
+        EXPECT_EQ(skim.Document.Failure, c.failure) << c.what;
+        EXPECT_EQ(skim.EntryStarts.size(), c.entriesRead) << c.what;
+        EXPECT_EQ(skim.Document.Entries.size(), c.failure ? 0u : 1u) << c.what;
+    }
+}
 
 TEST(SettingsDocumentReader, ALongLineIsReadOnAsWordsAfterItsFirst511Characters)
 {
