@@ -73,6 +73,10 @@ enum class FileFault {
 inline constexpr unsigned LockWaitMilliseconds = 5000;
 inline constexpr unsigned SharingRetryMilliseconds = 2000;
 
+// The size in bytes of the file at the path, found without opening it; none
+// when there is no such file (or it is a directory) or the system will not say.
+std::optional<std::uint64_t> FileSize(const char *path);
+
 // The whole file as bytes, read in one go; none when it cannot be read, and
 // then fault (when given) says why.
 std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nullptr);

@@ -93,6 +93,14 @@ bool DirectoryExists(const char *path)
     return path && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+std::optional<std::uint64_t> FileSize(const char *path)
+{
+    struct stat status {};
+    if (!path || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 bool MakeDir(const char *path)
 {
     return path && mkdir(path, 0777) == 0;

@@ -105,6 +105,16 @@ bool DirectoryExists(const char *path)
     return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::optional<std::uint64_t> FileSize(const char *path)
+{
+    const std::optional<std::wstring> wide = SystemPath(path);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!wide || !GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 bool MakeDir(const char *path)
 {
     const std::optional<std::wstring> wide = SystemPath(path);

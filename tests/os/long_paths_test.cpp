@@ -114,6 +114,7 @@ TEST_F(LongPaths, SettingsFilesAreReadAndReplacedSafely)
         EXPECT_TRUE(ReplaceFileContents(path.c_str(), "second\r\n")) << c.FileLength << ": an existing target";
         EXPECT_EQ(ReadWholeFile(path.c_str()), "second\r\n") << c.FileLength;
         EXPECT_EQ(ReadWholeFile(Roundabout(path).c_str()), "second\r\n") << c.FileLength;
+        EXPECT_EQ(FileSize(path.c_str()), 8u) << c.FileLength;
         EXPECT_TRUE(PathExists(path.c_str())) << c.FileLength;
     }
     const std::vector<std::string> entries = scratch.Entries();

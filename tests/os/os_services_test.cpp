@@ -73,6 +73,19 @@ TEST_F(OsFiles, ReadsAWholeFileByteForByte)
     EXPECT_EQ(ReadWholeFile(nullptr), std::nullopt);
 }
 
+TEST_F(OsFiles, TellsAFilesSizeWithoutReadingIt)
+{
+    const std::string path = scratch.Inside("Dirvane.cfg");
+    ASSERT_TRUE(ReplaceFileContents(path.c_str(), std::string((3 << 20) + 1, 'x')));
+    EXPECT_EQ(FileSize(path.c_str()), (3u << 20) + 1);
+    EXPECT_EQ(FileSize(scratch.Inside("DIRVANE.CFG").c_str()), (3u << 20) + 1);
+    ASSERT_TRUE(scratch.MakeFile("empty.txt"));
+    EXPECT_EQ(FileSize(scratch.Inside("empty.txt").c_str()), 0u);
+    EXPECT_EQ(FileSize(scratch.Inside("missing.txt").c_str()), std::nullopt);
+    EXPECT_EQ(FileSize(scratch.Path().c_str()), std::nullopt);
+    EXPECT_EQ(FileSize(nullptr), std::nullopt);
+}
+
 TEST_F(OsFiles, ReplacingWritesANewFileOrReplacesAnOldOneAndLeavesNothingElse)
 {
     const std::string path = scratch.Inside("Dirvane.cfg");

@@ -3,6 +3,7 @@
 #include "tool_files.h"
 
 #include "core/settings/settings_document.h"
+#include "core/settings/settings_files.h"
 #include "support/wide_text.h"
 #include "support/settings_bytes.h"
 
@@ -183,7 +184,7 @@ struct UnreadableCase {
     std::string Local;
     std::string Shared; // empty: no shared file
     bool SharedConcerned;
-    const char *Problem;
+    std::string Problem;
 };
 
 class EditingUnreadableFiles : public ::testing::TestWithParam<UnreadableCase> {};
@@ -240,7 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "the settings file's version is not one Dirvane reads"},
         UnreadableCase{"loop", SettingsHeader + A + ToShared,
                        SettingsHeader + "RemotePath <local>\r\nUseRemotePath\r\n", false,
-                       "the settings files redirect to each other in a loop"}));
+                       "the settings files redirect to each other in a loop"},
+        UnreadableCase{"shared file larger than any catalogue", SettingsHeader + ToShared,
+                       PaddedTo(SettingsHeader + A, SettingsFileByteLimit + 1), true,
+                       "the settings file is " + std::to_string((SettingsFileByteLimit >> 20) + 1) +
+                           " MB, larger than any catalogue (at most " + std::to_string(SettingsFileByteLimit >> 20) +
+                           " MB)"}));
 
 TEST(EditingUnreadableFiles, AFileOpenElsewhereWithoutSharingIsRefusedToo)
 {

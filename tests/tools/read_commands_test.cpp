@@ -2,6 +2,8 @@
 // a local file redirecting to a shared one, and files that cannot be read.
 #include "tool_files.h"
 
+#include "core/settings/settings_document.h"
+#include "core/settings/settings_files.h"
 #include "support/scoped_variable.h"
 #include "support/settings_bytes.h"
 
@@ -170,7 +172,7 @@ TEST(SharedCatalogue, ARedirectionWithoutAPathIsRefusedEvenWithTheDefaultSharedF
 struct UnreadableCase {
     const char *Why;
     std::string Bytes; // empty: no file
-    const char *Message;
+    std::string Message;
 };
 
 class UnreadableFiles : public ::testing::TestWithParam<UnreadableCase> {};
@@ -197,7 +199,12 @@ INSTANTIATE_TEST_SUITE_P(Problems, UnreadableFiles,
                                            UnreadableCase{"version 3", "KXV_DVNCFG 3\r\n",
                                                           "the settings file's version is not one Dirvane reads"},
                                            UnreadableCase{"read error", SettingsHeader + "SkiptoEntry x\r\n",
-                                                          "the settings file cannot be read to its end"}));
+                                                          "the settings file cannot be read to its end"},
+                                           UnreadableCase{"more entries than any catalogue",
+                                                          EmptyEntryBlocks(SettingsEntryLimit + 1),
+                                                          "the settings file holds more than " +
+                                                              std::to_string(SettingsEntryLimit) +
+                                                              " entries, more than any catalogue"}));
 
 // The shared file's problems need its path inside the local file.
 TEST(UnreadableSharedFiles, AreReportedByTheSharedFilesName)

@@ -11,9 +11,16 @@
 
 namespace {
 
-std::string ProblemText(SettingsFileProblem problem)
+// A size in whole megabytes, rounded up: a file over the limit never reads as within it.
+std::string Megabytes(std::uint64_t bytes)
 {
-    switch (problem) {
+    constexpr std::uint64_t Megabyte = 1 << 20;
+    return std::to_string((bytes + Megabyte - 1) / Megabyte) + " MB";
+}
+
+std::string ProblemText(const SettingsChain &chain)
+{
+    switch (*chain.Problem) {
     case SettingsFileProblem::NoPath:
         return "redirects to a shared settings file without naming one";
     case SettingsFileProblem::Missing:
@@ -26,6 +33,12 @@ std::string ProblemText(SettingsFileProblem problem)
         return "the settings file's version is not one Dirvane reads";
     case SettingsFileProblem::ReadError:
         return "the settings file cannot be read to its end";
+    case SettingsFileProblem::TooLarge:
+        if (chain.ProblemSize > SettingsFileByteLimit)
+            return "the settings file is " + Megabytes(chain.ProblemSize) + ", larger than any catalogue (at most " +
+                   Megabytes(SettingsFileByteLimit) + ")";
+        return "the settings file holds more than " + std::to_string(SettingsEntryLimit) +
+               " entries, more than any catalogue";
     case SettingsFileProblem::RedirectLoop:
         break;
     }
@@ -36,10 +49,10 @@ std::string ProblemText(SettingsFileProblem problem)
 std::string ProblemWith(const SettingsChain &chain)
 {
     if (chain.Problem != SettingsFileProblem::CannotOpen)
-        return ProblemText(*chain.Problem);
+        return ProblemText(chain);
     if (DirectoryExists(chain.ProblemPath.c_str()))
         return "is a folder, not a settings file";
-    return ProblemText(*chain.Problem) + " (" + FaultReason(chain.ProblemFault) + ")";
+    return ProblemText(chain) + " (" + FaultReason(chain.ProblemFault) + ")";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/settings/settings_document.h"
 
 #include "core/text/equal_ignoring_case.h"
+#include "core/text/utf8.h"
 #include "core/text/white_space.h"
 #include "core/text/word_cursor.h"
 
@@ -13,8 +14,8 @@ namespace {
 enum class NumberRead { Read, EndOfFile, Failed };
 
 // Reads the bytes the way the settings reader reads a text stream: words,
-// integers, the rest of a line.  A carriage return right before a line feed
-// belongs to the line end.
+// integers, the rest of a line.  A line ends in a line feed, a carriage
+// return, or a carriage return and a line feed together.
 class SettingsInput : public WordCursor {
 public:
     explicit SettingsInput(std::string_view bytes, std::size_t start = 0) : WordCursor(bytes) { Position = start; }
@@ -68,7 +69,7 @@ public:
     std::string_view RestOfLine()
     {
         const std::size_t start = Position;
-        while (!AtEnd() && Bytes[Position] != '\n' && !AtCrLf() && Position - start < SettingsLineLimit)
+        while (!AtEnd() && !AtLineEnd() && Position - start < SettingsLineLimit)
             ++Position;
         const std::string_view text = Bytes.substr(start, Position - start);
         TakeLineEnd();
@@ -78,10 +79,9 @@ public:
     // Passes over everything up to and including the next line end.
     void SkipRestOfLine()
     {
-        while (!AtEnd() && Bytes[Position] != '\n')
+        while (!AtEnd() && !AtLineEnd())
             ++Position;
-        if (!AtEnd())
-            ++Position;
+        TakeLineEnd();
     }
 
 private:
@@ -97,14 +97,13 @@ private:
         return value < base ? value : -1;
     }
 
-    bool AtCrLf() const
-    {
-        return Bytes[Position] == '\r' && Position + 1 < Bytes.size() && Bytes[Position + 1] == '\n';
-    }
+    // Whether a line end starts at the position, which is not the end.
+    bool AtLineEnd() const { return Bytes[Position] == '\n' || Bytes[Position] == '\r'; }
 
+    // Takes the line end at the position, if there is one: CR LF is one.
     void TakeLineEnd()
     {
-        if (!AtEnd() && AtCrLf())
+        if (!AtEnd() && Bytes[Position] == '\r')
             ++Position;
         if (!AtEnd() && Bytes[Position] == '\n')
             ++Position;
@@ -211,7 +210,7 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
 {
     SettingsDocument document;
     entryStarts.clear();
-    SettingsInput input(bytes);
+    SettingsInput input(bytes, bytes.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0);
     const std::optional<std::string_view> magic = input.NextWord();
     if (!magic || !EqualIgnoringCase(*magic, SettingsMagicWord)) {
         document.Failure = SettingsReadFailure::NotASettingsFile;
@@ -224,13 +223,13 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
     }
     // Entry blocks make up a large file: room for them all at once spares the
     // list its growing copies.
-    const std::size_t blocks = Occurrences(bytes, "Entry {");
+    const std::size_t blocks = std::min(Occurrences(bytes, "Entry {"), SettingsEntryLimit);
     if (!keptIndex)
         document.Entries.reserve(blocks);
     entryStarts.reserve(blocks);
 
-    bool readFailed = false;
-    while (!readFailed) {
+    std::optional<SettingsReadFailure> failure;
+    while (!failure) {
         const std::optional<std::string_view> word = input.NextWord();
         if (!word)
             break;
@@ -243,23 +242,31 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
             const bool keep = !keptIndex || *keptIndex == entryStarts.size();
             const std::size_t start = input.At();
             SettingsEntry entry;
-            if (ReadEntryBlock(input, keep ? &entry : nullptr)) {
+            if (entryStarts.size() == SettingsEntryLimit) {
+                failure = SettingsReadFailure::TooManyEntries;
+            } else if (ReadEntryBlock(input, keep ? &entry : nullptr)) {
                 entryStarts.push_back(start);
                 if (keep)
                     document.Entries.push_back(std::move(entry));
             } else {
-                readFailed = true;
+                failure = SettingsReadFailure::ReadError;
             }
         } else if (EqualIgnoringCase(*word, "SkiptoEntry")) {
-            readFailed = !ReadLineInteger(input, document.QuickIndex);
+            if (!ReadLineInteger(input, document.QuickIndex))
+                failure = SettingsReadFailure::ReadError;
         } else if (EqualIgnoringCase(*word, "CreateBase")) {
-            readFailed = !ReadLineInteger(input, document.CreateBase);
+            if (!ReadLineInteger(input, document.CreateBase))
+                failure = SettingsReadFailure::ReadError;
         } else if (EqualIgnoringCase(*word, "CreateTemplate")) {
             document.CreateTemplate = std::string(TrimmedOfWhite(input.RestOfLine()));
         }
     }
-    if (readFailed)
-        document.Failure = SettingsReadFailure::ReadError;
+    if (failure == SettingsReadFailure::TooManyEntries) {
+        // Refused whole: none of what it holds is a catalogue to go by.
+        document = {};
+        entryStarts = {};
+    }
+    document.Failure = failure;
     return document;
 }
 

@@ -22,6 +22,13 @@ inline constexpr int SettingsVersion = 0;
 inline constexpr std::size_t SettingsWordLimit = 511;
 inline constexpr std::size_t SettingsLineLimit = 511;
 
+// The most entry blocks a settings file may hold: ten times the largest
+// catalogue the benchmarks use.  A file of more is no catalogue anyone keeps
+// (a runaway script's, a damaged copy's), and reading it whole would cost
+// memory out of all proportion to its bytes, an entry's record being many
+// times the few bytes an empty block takes.
+inline constexpr std::size_t SettingsEntryLimit = 100'000;
+
 // One entry block.  Absent texts are none; a text is never empty.
 struct SettingsEntry {
     std::optional<std::string> Name;
@@ -37,6 +44,7 @@ enum class SettingsReadFailure {
     NotASettingsFile,   // the first word is not the magic word
     UnsupportedVersion, // the version is not 0 or cannot be read
     ReadError,          // a read failed before the end of the file
+    TooManyEntries,     // it holds more than SettingsEntryLimit entry blocks
 };
 
 // What one settings file holds, in the order its lines are written.  A value
@@ -50,16 +58,18 @@ struct SettingsDocument {
     bool UseRemotePath = false;                // "UseRemotePath": continue in the shared file
 
     // Set by the reader when the file could not be read to its end; the values
-    // above are then those read before the failure (none at all for the first two).
+    // above are then those read before a ReadError (none at all for the others).
     std::optional<SettingsReadFailure> Failure;
 
     friend bool operator==(const SettingsDocument &, const SettingsDocument &) = default;
 };
 
-// Reads a settings file's bytes.  Keys are compared without regard to case,
-// lines end in a line feed with or without a carriage return before it,
+// Reads a settings file's bytes.  A leading UTF-8 byte-order mark is passed
+// over, keys are compared without regard to case, a line ends in a line
+// feed, a carriage return, or the two together (CR LF: one line end), and
 // integers follow the C rules (0x hexadecimal, a leading 0 octal).  Reading
-// stops after "UseRemotePath": what follows it belongs to no one.
+// stops after "UseRemotePath": what follows it belongs to no one, and at the
+// entry block past SettingsEntryLimit.
 SettingsDocument ReadSettingsDocument(std::string_view bytes);
 
 // A reading that keeps one entry block: every block is read and checked as

@@ -29,6 +29,17 @@ SettingsChain WithProblemPath(SettingsChain chain)
     return chain;
 }
 
+// Ends the chain at a file too large to be any catalogue: nothing of it is
+// kept, and a save keeps it as a backup before replacing it.
+SettingsChain Refused(SettingsChain chain, const std::string &path, std::uint64_t size, FilesAsRead &filesAsRead)
+{
+    filesAsRead[UpperCase(path)] = {std::nullopt, {}, true};
+    chain.Problem = SettingsFileProblem::TooLarge;
+    chain.ProblemSize = size;
+    chain.Files.push_back({SettingsDocument{}, path, {}});
+    return WithProblemPath(std::move(chain));
+}
+
 std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
 {
     if (!document.Failure)
@@ -38,6 +49,8 @@ std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
         return SettingsFileProblem::NotASettingsFile;
     case SettingsReadFailure::UnsupportedVersion:
         return SettingsFileProblem::UnsupportedVersion;
+    case SettingsReadFailure::TooManyEntries:
+        return SettingsFileProblem::TooLarge;
     case SettingsReadFailure::ReadError:
         break;
     }
@@ -78,12 +91,17 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::Missing;
             return WithProblemPath(std::move(chain));
         }
+        // Its size before it is read, and again after: it may have grown.
+        if (const std::optional<std::uint64_t> size = FileSize(next.c_str()); size && *size > SettingsFileByteLimit)
+            return Refused(std::move(chain), next, *size, filesAsRead);
         std::optional<std::string> bytes = ReadWholeFile(next.c_str(), &chain.ProblemFault);
         if (!bytes) {
             filesAsRead[key] = {std::nullopt, {}, true};
             chain.Problem = SettingsFileProblem::CannotOpen;
             return WithProblemPath(std::move(chain));
         }
+        if (bytes->size() > SettingsFileByteLimit)
+            return Refused(std::move(chain), next, bytes->size(), filesAsRead);
         std::string text = FileText(*bytes);
         SettingsDocumentSkim read;
         if (entries == ChainEntries::Kept) {
@@ -93,8 +111,10 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             read = SkimSettingsDocument(text, std::numeric_limits<std::size_t>::max());
         }
         const SettingsDocument &document = read.Document;
-        filesAsRead[key] = {std::move(bytes), std::move(text), document.Failure.has_value()};
         chain.Problem = ProblemOf(document);
+        if (chain.Problem == SettingsFileProblem::TooLarge)
+            return Refused(std::move(chain), next, bytes->size(), filesAsRead);
+        filesAsRead[key] = {std::move(bytes), std::move(text), document.Failure.has_value()};
         if (chain.Problem == SettingsFileProblem::NotASettingsFile ||
             chain.Problem == SettingsFileProblem::UnsupportedVersion)
             return WithProblemPath(std::move(chain));
@@ -125,6 +145,12 @@ bool UnchangedSinceRead(const FilesAsRead &filesAsRead, const std::string &path,
     return read != filesAsRead.end() && !read->second.ReadFailed && read->second.Bytes && read->second.Text == bytes;
 }
 
+// Whether the bytes are a settings file read to its end.
+bool ReadWhole(const std::string &bytes)
+{
+    return bytes.size() <= SettingsFileByteLimit && !ReadSettingsDocument(FileText(bytes)).Failure;
+}
+
 // Why the file on disk must be kept before it is replaced; none when it may
 // be merged with or replaced as it is.
 std::optional<SettingsBackupReason> BackupReasonFor(const FilesAsRead::const_iterator read, const FilesAsRead &all,
@@ -134,7 +160,7 @@ std::optional<SettingsBackupReason> BackupReasonFor(const FilesAsRead::const_ite
         return SettingsBackupReason::NotRead;
     if (read->second.ReadFailed)
         return SettingsBackupReason::Unreadable;
-    if (onDisk != read->second.Bytes && ReadSettingsDocument(FileText(onDisk)).Failure)
+    if (onDisk != read->second.Bytes && !ReadWhole(onDisk))
         return SettingsBackupReason::ChangedSinceRead;
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "os/os_services.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,13 @@
 // file a redirection without a "RemotePath" leads to.
 inline constexpr const char *LocalSettingsName = "Dirvane.cfg";
 inline constexpr const char *DefaultSharedSettingsName = "Dirvane-Shared.cfg";
+
+// The largest settings file read: sixteen times the file of the largest
+// catalogue the benchmarks use (10,000 entries in about 1 MB), room for
+// SettingsEntryLimit entries of ordinary lengths.  A larger file is refused
+// before it is read, so that no file, however large, costs the host more
+// memory than a few times this.
+inline constexpr std::uint64_t SettingsFileByteLimit = std::uint64_t{16} << 20;
 
 // The local settings file in the settings directory; none when the path
 // would not fit a path buffer.
@@ -32,12 +40,13 @@ enum class SettingsFileProblem {
     UnsupportedVersion, // its version is not 0
     ReadError,          // a read failed before its end
     RedirectLoop,       // a redirection leads back to a file already being read
+    TooLarge,           // it is larger than SettingsFileByteLimit or holds more than SettingsEntryLimit entries
 };
 
-// One file of a chain, read past its header.
+// One file of a chain, read past its header, or refused whole as too large.
 struct SettingsChainFile {
     // The values it held; for the last file of a chain possibly only in part
-    // (ReadError): the values it held up to the failure.
+    // (ReadError): the values it held up to the failure, or none (TooLarge).
     SettingsDocument Document;
     std::string Path;
     // When the blocks were only counted: where the reading of each began in
@@ -56,6 +65,9 @@ struct SettingsChain {
     std::string ProblemPath;
     // Why the system could not read it, for CannotOpen.
     FileFault ProblemFault = FileFault::None;
+    // Its size in bytes, for TooLarge: over SettingsFileByteLimit when its
+    // size was refused, otherwise its entries were too many.
+    std::uint64_t ProblemSize = 0;
     // The last file the reading reached: without a problem the one that
     // holds the catalogue, where edits are saved.
     std::string HolderPath;
@@ -67,6 +79,8 @@ enum class ChainEntries { Kept, Counted };
 // Reads the file and follows every "UseRemotePath" into the shared file it
 // names; a redirection without a "RemotePath" goes to sharedPath, or to the
 // path the last "RemotePath" named.  Records what each file held in filesAsRead.
+// A file too large is refused whole: it ends the chain with an empty
+// document, and is recorded as a failed read, without its bytes.
 SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath, FilesAsRead &filesAsRead,
                                 ChainEntries entries = ChainEntries::Kept);
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+// The byte-order mark some editors (Notepad) put before UTF-8 text; it is
+// no part of the text.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The length in bytes (1 to 4) of the well-formed character the bytes start
 // with; 0 when they are empty or start with no well-formed character (a stray
 // continuation byte, an overlong form, a surrogate, a code past U+10FFFF, a

@@ -1,10 +1,10 @@
 #include "plugin/create/create_content_dirs.h"
 
-#include "core/catalogue/catalogue.h"
 #include "core/path/path_utils.h"
 #include "core/template/dir_template.h"
 #include "os/os_services.h"
 #include "plugin/create/read_template.h"
+#include "plugin/state/added_entry.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/view/base_choice.h"
 #include "plugin/view/create_status_line.h"
@@ -81,7 +81,7 @@ void AddRootToCatalogue(PluginState &state, PathBuffer &root, float progress)
     SetCreateStatus(state, "Adding new content directory to list...", progress);
     auto entry = std::make_unique<ContentDirEntry>();
     ContentDirEntry *added = entry.get();
-    if (!AppendEntry(state.Entries, std::move(entry)))
+    if (!AppendAddedEntry(state, std::move(entry)))
         return;
     StripTrailingBackslash(root);
     SetString(added->Name, LastPathPart(root.data()));

@@ -31,6 +31,8 @@ const char *ProblemMessage(SettingsFileProblem problem)
         return "Dirvane Error:  Unsupported config file version";
     case SettingsFileProblem::ReadError:
         return "Dirvane Error:  File I/O error occured while reading config";
+    case SettingsFileProblem::TooLarge:
+        return "Dirvane Error:  Config file is too large";
     case SettingsFileProblem::RedirectLoop:
         break;
     }

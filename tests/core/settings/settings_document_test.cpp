@@ -1,5 +1,6 @@
 // The settings file's bytes and the document they hold, both ways.
 #include "core/settings/settings_document.h"
+#include "core/text/utf8.h"
 #include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +140,18 @@ SettingsDocument Redirect(std::optional<std::string> path)
     return document;
 }
 
+// A mark, a template and two entries, written with CR LF.
+const std::string TwoEntries = SettingsHeader + "SkiptoEntry 1\r\nCreateTemplate Job.txt\r\n" +
+                               EntryBlock("One", 0, "C:\\One") + EntryBlock("Two", 1, nullptr, "TWO");
+
+SettingsDocument TwoEntriesRead()
+{
+    SettingsDocument document = Quick(1);
+    document.CreateTemplate = "Job.txt";
+    document.Entries = {Entry("One", 0, "C:\\One"), Entry("Two", 1, std::nullopt, "TWO")};
+    return document;
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, SettingsReaderCases,
                          ::testing::Values(ReaderCase{"empty file", "", Failed(SettingsReadFailure::NotASettingsFile)},
                                            ReaderCase{"wrong magic word", "DIRVANE 0\r\n",
@@ -205,6 +218,63 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsReaderCases,
                                            ReaderCase{"a 600-character word that ends like a key",
                                                       SettingsHeader + LongWord + "Entry\r\n",
                                                       {}}));
+
+// Old Macintosh files end their lines in a carriage return alone; a file
+// edited on several systems mixes the three line ends; Notepad starts UTF-8
+// with a byte-order mark.
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, SettingsReaderCases,
+    ::testing::Values(
+        ReaderCase{"carriage returns alone", WithLineEnds(TwoEntries, "\r"), TwoEntriesRead()},
+        ReaderCase{"line feeds alone", WithLineEnds(TwoEntries, "\n"), TwoEntriesRead()},
+        ReaderCase{"CR, CR LF and LF mixed",
+                   "KXV_DVNCFG 0\r\n\nSkiptoEntry 1\rCreateTemplate Job.txt\n"
+                   "Entry {\r  Name One\r\n  Mode 0\n  Path C:\\One\r}\n"
+                   "Entry {\n  Name Two\r\r\n  Mode 1\r\n  EnvVar TWO\n\r}\r\n",
+                   TwoEntriesRead()},
+        ReaderCase{"a carriage return ends a value in a file of line feeds",
+                   SettingsHeader + "CreateTemplate Job.txt\rSkiptoEntry 1 x\rEntry {\n  Name One\r  Mode 0\r"
+                                    "  Path C:\\One\n}\nEntry {\r  Name Two\r  Mode 1\rEnvVar TWO\r}\r",
+                   TwoEntriesRead()},
+        ReaderCase{"a byte-order mark before the magic word", std::string(Utf8ByteOrderMark) + TwoEntries,
+                   TwoEntriesRead()},
+        ReaderCase{"a byte-order mark and carriage returns alone",
+                   std::string(Utf8ByteOrderMark) + WithLineEnds(TwoEntries, "\r"), TwoEntriesRead()},
+        ReaderCase{"two byte-order marks", std::string(Utf8ByteOrderMark) + std::string(Utf8ByteOrderMark) + TwoEntries,
+                   Failed(SettingsReadFailure::NotASettingsFile)},
+        ReaderCase{"a byte-order mark later in the file is part of a word",
+                   SettingsHeader + std::string(Utf8ByteOrderMark) + "SkiptoEntry 1\r\nCreateBase 2\r\n", Base(2)}));
+
+struct LimitCase {
+    const char *what;
+    std::size_t blocks;
+    std::optional<SettingsReadFailure> failure;
+    std::size_t entriesRead;
+};
+
+// A file of more entry blocks than any catalogue is refused whole, read or
+// skimmed: none of its values is kept.
+TEST(SettingsDocumentReader, RefusesAFileOfMoreEntriesThanTheLimit)
+{
+    const LimitCase cases[] = {
+        {"as many blocks as the limit", SettingsEntryLimit, std::nullopt, SettingsEntryLimit},
+        {"one block more", SettingsEntryLimit + 1, SettingsReadFailure::TooManyEntries, 0},
+        {"many more", 3 * SettingsEntryLimit, SettingsReadFailure::TooManyEntries, 0},
+    };
+    for (const LimitCase &c : cases) {
+        std::string bytes = SettingsHeader + "SkiptoEntry 0\r\nCreateBase 1\r\n";
+        for (std::size_t i = 0; i < c.blocks; ++i)
+            bytes += "Entry {\n}\n";
+        const SettingsDocument read = ReadSettingsDocument(bytes);
+        EXPECT_EQ(read.Failure, c.failure) << c.what;
+        EXPECT_EQ(read.Entries.size(), c.entriesRead) << c.what;
+        EXPECT_EQ(read.QuickIndex.has_value(), !c.failure) << c.what;
+        const SettingsDocumentSkim skim = SkimSettingsDocument(bytes, 0);
+        EXPECT_EQ(skim.Document.Failure, c.failure) << c.what;
+        EXPECT_EQ(skim.EntryStarts.size(), c.entriesRead) << c.what;
+        EXPECT_EQ(skim.Document.Entries.size(), c.failure ? 0u : 1u) << c.what;
+    }
+}
 
 TEST(SettingsDocumentReader, ALongLineIsReadOnAsWordsAfterItsFirst511Characters)
 {

@@ -1,6 +1,6 @@
 // Settings files on disk: the safe save's backups when a step fails or has
-// nothing to keep, and the quick-switch mark found in a chain of files that
-// only counted its entries.
+// nothing to keep, the quick-switch mark found in a chain of files that
+// only counted its entries, and files too large for any catalogue.
 #include "core/catalogue/settings_catalogue.h"
 #include "core/settings/settings_files.h"
 #include "os/os_services.h"
@@ -81,6 +81,19 @@ TEST(CodePageSettingsFiles, AreReadAsTheirTextAndRewrittenOnlyWhenChanged)
     EXPECT_EQ(dir.Read("Dirvane.cfg"), changed);
 }
 
+// Writes Dirvane.cfg and, when given, Team.cfg beside it; "<shared>" in the
+// local file stands for Team.cfg's path.  The local file's bytes.
+std::string WriteChain(const ScratchDir &dir, std::string local, const std::string &shared)
+{
+    if (const std::size_t at = local.find("<shared>"); at != std::string::npos)
+        local.replace(at, 8, dir.Inside("Team.cfg"));
+    EXPECT_TRUE(dir.Write("Dirvane.cfg", local));
+    if (!shared.empty()) {
+        EXPECT_TRUE(dir.Write("Team.cfg", shared));
+    }
+    return local;
+}
+
 struct MarkCase {
     const char *What;
     std::string Local;  // "<shared>" stands for the shared file's path
@@ -97,13 +110,7 @@ TEST_P(ChainMarks, AreTheEntriesTheWholeCatalogueHoldsAtTheMark)
 {
     const MarkCase &c = GetParam();
     const ScratchDir dir;
-    std::string local = c.Local;
-    if (const std::size_t at = local.find("<shared>"); at != std::string::npos)
-        local.replace(at, 8, dir.Inside("Team.cfg"));
-    ASSERT_TRUE(dir.Write("Dirvane.cfg", local));
-    if (!c.Shared.empty()) {
-        ASSERT_TRUE(dir.Write("Team.cfg", c.Shared));
-    }
+    WriteChain(dir, c.Local, c.Shared);
     FilesAsRead filesAsRead;
     const SettingsChain counted = ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead, ChainEntries::Counted);
     const ChainMark mark = MarkOfChain(counted, filesAsRead);
@@ -141,5 +148,90 @@ INSTANTIATE_TEST_SUITE_P(
                  SettingsHeader + EntryBlock("C", 0, "C:\\C") + "Entry {\r\n  Mode x\r\n}\r\n" +
                      EntryBlock("D", 0, "C:\\D"),
                  2, "C"}));
+
+struct SizeCase {
+    const char *What;
+    std::string Local;  // "<shared>" stands for the shared file's path
+    std::string Shared; // empty: no shared file
+    std::optional<SettingsFileProblem> Problem;
+    std::size_t Files;   // the files of the chain
+    std::size_t Entries; // the entries of the catalogue read
+    bool SharedRefused;  // the shared file, not the local one, is the one refused
+};
+
+class FileSizes : public ::testing::TestWithParam<SizeCase> {};
+
+// A file larger, or holding more entries, than any catalogue is refused
+// whole and recorded as a failed read without its bytes; both ways of
+// reading a chain see the same.
+TEST_P(FileSizes, AreReadUpToTheLimitsAndRefusedPastThem)
+{
+    const SizeCase &c = GetParam();
+    const ScratchDir dir;
+    const std::string local = WriteChain(dir, c.Local, c.Shared);
+    const std::string refused = dir.Inside(c.SharedRefused ? "Team.cfg" : "Dirvane.cfg");
+    const std::uint64_t refusedSize = (c.SharedRefused ? c.Shared : local).size();
+    for (const ChainEntries entries : {ChainEntries::Kept, ChainEntries::Counted}) {
+        FilesAsRead filesAsRead;
+        const SettingsChain chain = ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead, entries);
+        EXPECT_EQ(chain.Problem, c.Problem) << c.What;
+        ASSERT_EQ(chain.Files.size(), c.Files) << c.What;
+        EXPECT_EQ(MarkOfChain(chain, filesAsRead).EntryCount, c.Entries) << c.What;
+        if (!c.Problem)
+            continue;
+        EXPECT_EQ(chain.ProblemPath, refused) << c.What;
+        EXPECT_EQ(chain.ProblemSize, refusedSize) << c.What;
+        EXPECT_EQ(chain.Files.back().Document, SettingsDocument{}) << c.What;
+        const FileAsRead &read = filesAsRead.at(UpperCase(refused));
+        EXPECT_TRUE(read.ReadFailed) << c.What;
+        EXPECT_EQ(read.Bytes, std::nullopt) << c.What;
+    }
+}
+
+const std::string OneEntry = SettingsHeader + EntryBlock("A", 0, "C:\\A");
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FileSizes,
+    ::testing::Values(
+        SizeCase{"a file of the largest size read", PaddedTo(OneEntry, SettingsFileByteLimit), "", std::nullopt, 1, 1, false},
+        SizeCase{"a byte more", PaddedTo(OneEntry, SettingsFileByteLimit + 1), "", SettingsFileProblem::TooLarge, 1,
+                 0, false},
+        SizeCase{"as many entries as the limit", EmptyEntryBlocks(SettingsEntryLimit), "", std::nullopt, 1,
+                 SettingsEntryLimit, false},
+        SizeCase{"an entry more", EmptyEntryBlocks(SettingsEntryLimit + 1), "", SettingsFileProblem::TooLarge, 1, 0, false},
+        SizeCase{"a shared file too large after a local entry",
+                 SettingsHeader + EntryBlock("Mine", 0, "C:\\Mine") + "RemotePath <shared>\r\nUseRemotePath\r\n",
+                 PaddedTo(OneEntry, SettingsFileByteLimit + 1), SettingsFileProblem::TooLarge, 2, 1, true}));
+
+// A save never replaces a file too large to be read, nor one that grew too
+// large after it was read, without keeping it first.
+TEST(SavingSettingsFiles, KeepsAFileTooLargeAsABackupBeforeReplacingIt)
+{
+    const ScratchDir dir;
+    const std::string path = dir.Inside("Dirvane.cfg");
+    const std::string huge = PaddedTo(OneEntry, SettingsFileByteLimit + 1);
+    const SettingsDocument mine = ReadSettingsDocument(SettingsHeader + EntryBlock("Mine", 0, "C:\\Mine"));
+
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", huge));
+    FilesAsRead refused;
+    ASSERT_EQ(ReadSettingsChain(path, "", refused).Problem, SettingsFileProblem::TooLarge);
+    SettingsSave save = SaveSettingsFile(path, mine, refused);
+    EXPECT_TRUE(save.Saved);
+    EXPECT_EQ(save.BackupPath, path + ".bak");
+    EXPECT_EQ(save.BackupReason, SettingsBackupReason::Unreadable);
+    EXPECT_EQ(dir.Read("Dirvane.cfg.bak"), huge);
+
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", OneEntry));
+    FilesAsRead read;
+    ASSERT_EQ(ReadSettingsChain(path, "", read).Problem, std::nullopt);
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", huge));
+    save = SaveSettingsFile(path, mine, read);
+    EXPECT_TRUE(save.Saved);
+    EXPECT_FALSE(save.Merged);
+    EXPECT_EQ(save.BackupPath, path + ".1.bak");
+    EXPECT_EQ(save.BackupReason, SettingsBackupReason::ChangedSinceRead);
+    EXPECT_EQ(dir.Read("Dirvane.cfg.1.bak"), huge);
+    EXPECT_EQ(dir.Read("Dirvane.cfg"), WriteSettingsDocument(mine));
+}
 
 } // namespace

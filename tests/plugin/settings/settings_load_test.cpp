@@ -154,7 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"a word of 600 characters",
                  SettingsHeader + std::string(600, 'w') + "\r\nCreateBase 2\r\n" + EntryBlock("One", 0, "C:\\One"),
                  {},
-                 {{}, {"One"}, -1, 0, 2}}));
+                 {{}, {"One"}, -1, 0, 2}},
+        LoadCase{"carriage returns alone, as old Macintosh files end their lines",
+                 "KXV_DVNCFG 0\r\rSkiptoEntry 1\rCreateBase 2\rEntry {\r  Name One\r  Mode 0\r  Path C:\\One\r}\r"
+                 "Entry {\r  Name Two\r  Mode 0\r  Path C:\\Two\r}\r",
+                 {},
+                 {{}, {"One", "Two"}, 1, 0, 2}},
+        LoadCase{"a byte-order mark, as Notepad writes one, and mixed line ends",
+                 "\xEF\xBB\xBFKXV_DVNCFG 0\n\nSkiptoEntry 0\r\nEntry {\r  Name One\n  Mode 0\r\n}\r"
+                 "Entry {\n  Name Two\r}\n",
+                 {},
+                 {{}, {"One", "Two"}, 0}}));
 
 std::string EntryOf(const std::string &name, int mode, const std::string &field)
 {

@@ -7,6 +7,7 @@
 #include "support/layout_dirs.h"
 #include "support/unix_links.h"
 
+#include "core/settings/settings_files.h"
 #include "os/os_services.h"
 #include "support/settings_bytes.h"
 
@@ -66,9 +67,14 @@ TEST_F(SavingSettings, TheFirstCloseWritesTheCatalogueByteForByte)
     EXPECT_THAT(session.Messages(), ElementsAre(NoSelection));
 }
 
-TEST_F(SavingSettings, WhatWasWrittenReadsBackEqual)
+// What Dirvane wrote reads back whole, also after an editor changed its line
+// ends to CR alone (as old Macintosh files end their lines) or LF alone, and
+// a change writes every entry back.
+class WhatWasWritten : public SavingSettings, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(WhatWasWritten, ReadsBackEqualWithAnyLineEnds)
 {
-    ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
+    ASSERT_TRUE(dirs.WriteConfig(WithLineEnds(EveryKindBytes, GetParam())));
     session.Start();
     EXPECT_EQ(session.Control("Available Content Dirs").rows.size(), 4u);
     session.AddEntries({{"Added", 0, "C:\\Added"}});
@@ -77,6 +83,8 @@ TEST_F(SavingSettings, WhatWasWrittenReadsBackEqual)
               EveryKindBytes + "Entry {\r\n  Name Added\r\n  Mode 0\r\n  Path C:\\Added\r\n}\r\n");
     EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
 }
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, WhatWasWritten, ::testing::Values("\r\n", "\r", "\n"));
 
 TEST_F(SavingSettings, SharedModeWritesTheSharedFileAndAFourLineRedirection)
 {
@@ -142,6 +150,42 @@ TEST_F(SavingSettings, AFileThatCouldNotBeReadIsKeptAsABackup)
     EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.1.bak"), unreadable);
     EXPECT_EQ(dirs.Settings.Read("Dirvane.cfg.bak"), "an older backup");
     EXPECT_THAT(*dirs.Config(), HasSubstr("Name New"));
+}
+
+// A file far larger than any catalogue, or holding far more entries, is
+// refused with a message; closing without a change leaves it byte for byte,
+// and a change is saved only once the file was kept as a backup.
+TEST(FilesTooLarge, AreRefusedAndNeverSavedOverWithoutABackup)
+{
+    const std::string huge = PaddedTo(SettingsHeader + EntryBlock("Lost", 0, "C:\\Lost"), SettingsFileByteLimit + 1);
+    for (const std::string &stored : {huge, EmptyEntryBlocks(SettingsEntryLimit + 1)}) {
+        const LayoutDirs dirs;
+        ASSERT_TRUE(dirs.WriteConfig(stored));
+        const std::string tooLarge = "message: Dirvane Error:  Config file is too large | " + dirs.ConfigPath();
+
+        {
+            DirvaneSession looking(dirs.Options());
+            looking.Start();
+            EXPECT_EQ(looking.Control("Available Content Dirs").rows.size(), 0u);
+            EXPECT_EQ(looking.Finish(), 0);
+            EXPECT_THAT(looking.Messages(),
+                        ElementsAre(tooLarge, "message: Dirvane:  Nothing was saved, as the config could not be read "
+                                              "whole | " + dirs.ConfigPath()));
+        }
+        EXPECT_TRUE(dirs.Config() == stored) << "the file was changed";
+        EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+
+        DirvaneSession changing(dirs.Options());
+        changing.Start();
+        changing.AddEntries({{"New", 0, "C:\\New"}});
+        EXPECT_EQ(changing.Finish(), 0);
+        EXPECT_THAT(changing.Messages(),
+                    ElementsAre(tooLarge, NoSelection,
+                                "message: Dirvane:  The config file could not be read; it was kept as a backup | " +
+                                    dirs.ConfigPath() + ".bak"));
+        EXPECT_TRUE(dirs.Settings.Read("Dirvane.cfg.bak") == stored) << "the backup is not the file";
+        EXPECT_THAT(*dirs.Config(), HasSubstr("Name New"));
+    }
 }
 
 TEST_F(SavingSettings, ClosingWithoutAChangeWritesNothing)

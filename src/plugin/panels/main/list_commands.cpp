@@ -2,6 +2,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/entry_indexes.h"
+#include "plugin/state/added_entry.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/view/selection_refresh.h"
@@ -22,7 +23,7 @@ void Select(PluginState &state, std::int32_t index)
 // Appends the entry and selects it; false when the catalogue could not grow.
 bool AppendAndSelect(PluginState &state, std::unique_ptr<ContentDirEntry> entry)
 {
-    if (!AppendEntry(state.Entries, std::move(entry)))
+    if (!AppendAddedEntry(state, std::move(entry)))
         return false;
     Select(state, static_cast<std::int32_t>(state.Entries.Count) - 1);
     return true;
