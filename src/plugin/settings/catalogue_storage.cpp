@@ -177,7 +177,11 @@ bool LoadSettings(PluginState &state, const char *path)
     }
     if (chain.Problem || cut)
         MarkUnread(state, chain);
-    if (!chain.Files.empty())
+    // What closing compares with: the settings as this load left them.  A
+    // load that read no file changed nothing, so an earlier load's stand;
+    // without one (the file the panel opened with is unreadable), what the
+    // panel holds now does.
+    if (!chain.Files.empty() || (!state.LoadedSettings && !chain.ProblemPath.empty()))
         state.LoadedSettings = StoredSettingsNow(state);
     if (chain.Problem) {
         ReportProblem(state, chain);

@@ -327,6 +327,20 @@ TEST_F(AfterAFailedRead, AChangeIsSavedAfterTheUnreadFileWasKeptAsABackup)
                                 dirs.ConfigPath() + ".bak"));
 }
 
+TEST_F(SavingSettings, AnUnreadableFileIsLeftAsItIsByAnOpeningWithoutAChange)
+{
+    const std::string unreadable = "KXV_DVNCFG 3\r\nsomebody else's format\r\n";
+    ASSERT_TRUE(dirs.WriteConfig(unreadable));
+    session.Start();
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(dirs.Config(), unreadable);
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+    EXPECT_THAT(session.Messages(),
+                ElementsAre("message: Dirvane Error:  Unsupported config file version | " + dirs.ConfigPath(),
+                            "message: Dirvane:  Nothing was saved, as the config could not be read whole | " +
+                                dirs.ConfigPath()));
+}
+
 TEST_F(SavingSettings, ACatalogueThatCannotBeHeldWholeIsAFailedReadAndIsNotSavedOver)
 {
     session.Start();
