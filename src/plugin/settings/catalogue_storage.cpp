@@ -134,8 +134,7 @@ bool Save(PluginState &state, const std::string &path, const SettingsDocument &d
         ShowError(state, "Dirvane:  Someone else changed the same entries meanwhile; both versions were kept",
                   path.c_str());
     if (!save.Saved)
-        ShowError(state, ("Dirvane Error:  Unable to save config (" + FaultReason(save.Fault) + ")").c_str(),
-                  path.c_str());
+        ShowSaveFailure(state, FaultReason(save.Fault), path);
     return save.Saved;
 }
 
@@ -154,6 +153,11 @@ void ReportProblem(PluginState &state, const SettingsChain &chain)
 }
 
 } // namespace
+
+void ShowSaveFailure(const PluginState &state, const std::string &why, const std::string &path)
+{
+    ShowError(state, ("Dirvane Error:  Unable to save config (" + why + ")").c_str(), path.c_str());
+}
 
 StoredSettings StoredSettingsNow(PluginState &state)
 {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 struct PluginState;
 struct StoredSettings;
@@ -36,6 +37,9 @@ MarkedEntry ReadMarkedEntry(PluginState &state, const char *path);
 // redirection into the local file.  A file is written only when its bytes
 // would change; a failed write is reported and leaves the file as it was.
 bool SaveSettings(PluginState &state, const char *localPath, const char *sharedPath);
+
+// Tells the user a settings file could not be saved, why, and which file.
+void ShowSaveFailure(const PluginState &state, const std::string &why, const std::string &path);
 
 // The catalogue with the stored choices and where it is kept, as the panels
 // hold them now: compared with what the last load left, it tells whether

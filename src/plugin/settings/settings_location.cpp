@@ -106,10 +106,7 @@ void RunManagerPanel(PluginState &state)
     SwitchToSelected(state);
     if (localPath) {
         GuardedReporting([&] { SaveAfterClose(state, *localPath); },
-                         [&](const char *why) {
-                             ShowError(state, (std::string("Dirvane Error:  Unable to save config (") + why + ")").c_str(),
-                                       localPath->c_str());
-                         });
+                         [&](const char *why) { ShowSaveFailure(state, why, *localPath); });
     }
 }
 
