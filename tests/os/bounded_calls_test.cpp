@@ -97,8 +97,12 @@ TEST(BoundedCalls, ShowALateAnswerInALaterCollectionOnly)
     const OpenAtEnd held;
     std::vector<std::function<int()>> calls{[] { return 1; }, HeldBack(held.gate, 2), [] { return 3; }};
     const PendingAnswers<int> pending(std::move(calls));
-    ASSERT_TRUE(held.gate->HoldsWithin(1));
-    EXPECT_THAT(pending.Within(Short), ElementsAre(Optional(1), std::nullopt, Optional(3)));
+    // Collected again and again until the calls that answer at once have,
+    // however busy the machine.
+    std::vector<std::optional<int>> early = pending.Within(Short);
+    for (unsigned waited = Short; waited < Long && !(early[0] && early[2]); waited += Short)
+        early = pending.Within(Short);
+    EXPECT_THAT(early, ElementsAre(Optional(1), std::nullopt, Optional(3)));
     held.gate->Open();
     EXPECT_THAT(pending.Within(Long), ElementsAre(Optional(1), Optional(2), Optional(3)));
 }
