@@ -1,7 +1,8 @@
 // The operating system as the rest of the program sees it: existence tests,
 // directory creation, the process environment, case folding for comparisons,
 // texts of the system's code page, whole-file reads and safe replacement,
-// and a program's arguments and standard streams.  Everything else in the
+// calls waited for at most a given time, and a program's arguments and
+// standard streams.  Everything else in the
 // program is written against this header only; one implementation per system.
 //
 // Every text here is UTF-8: paths, names and values alike.  On Windows the
@@ -12,7 +13,12 @@
 #ifndef DIRVANE_OS_SERVICES_H
 #define DIRVANE_OS_SERVICES_H
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +70,7 @@ enum class FileFault {
     SharingViolation, // another program kept the file open past the retries
     DiskFull,         // no room is left on the disk
     LockTimeout,      // another program held the file's lock past the wait
+    NoAnswer,         // the file's server did not answer within the wait
     Other,
 };
 
@@ -73,6 +80,12 @@ enum class FileFault {
 inline constexpr unsigned LockWaitMilliseconds = 5000;
 inline constexpr unsigned SharingRetryMilliseconds = 2000;
 
+// How long a call on a path that may be on a file server (a file's read, a
+// directory's test the user asked for) is waited for before it counts as
+// not answered: long enough for a slow server, short enough that the user
+// is not left waiting on one that is gone.
+inline constexpr unsigned AnswerWaitMilliseconds = 5000;
+
 // The size in bytes of the file at the path, found without opening it; none
 // when there is no such file (or it is a directory) or the system will not say.
 std::optional<std::uint64_t> FileSize(const char *path);
@@ -80,6 +93,84 @@ std::optional<std::uint64_t> FileSize(const char *path);
 // The whole file as bytes, read in one go; none when it cannot be read, and
 // then fault (when given) says why.
 std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nullptr);
+
+// Calls that may block for long (a path on a file server that is slow or
+// gone) run on workers, at most MostWorkers at once; further calls wait in
+// line and start as others end.  A worker keeps the module that runs it
+// loaded until it ends, so a call that answers after its caller has gone
+// never runs code of an unloaded module.  The job must own copies of all it
+// uses.
+inline constexpr unsigned MostWorkers = 64;
+void RunOnWorker(std::function<void()> job);
+
+// Calls started on workers at once, whose answers are collected within a
+// wait.  A call that has not answered is none; its answer, should it come
+// later, shows in a later collection, and is dropped when the object goes.
+// The answers live in a state the object and the workers share, so neither
+// outlives what it uses.  A call that throws gives no answer.
+template <class Answer>
+class PendingAnswers {
+public:
+    explicit PendingAnswers(std::vector<std::function<Answer()>> calls) : State(std::make_shared<Shared>())
+    {
+        State->Answers.resize(calls.size());
+        State->Unfinished = calls.size();
+        for (std::size_t at = 0; at < calls.size(); ++at)
+            RunOnWorker([state = State, at, call = std::move(calls[at])] {
+                std::optional<Answer> answer;
+                try {
+                    answer = call();
+                } catch (...) { // no answer; the caller hears of it as of a call that never answered
+                }
+                const std::lock_guard<std::mutex> hold(state->Lock);
+                state->Answers[at] = std::move(answer);
+                --state->Unfinished;
+                state->Finished.notify_all();
+            });
+    }
+
+    // The answers once every call has ended or the milliseconds have passed,
+    // whichever comes first; none for each call still out.
+    std::vector<std::optional<Answer>> Within(unsigned milliseconds) const
+    {
+        std::unique_lock<std::mutex> hold(State->Lock);
+        State->Finished.wait_for(hold, std::chrono::milliseconds(milliseconds),
+                                 [&] { return State->Unfinished == 0; });
+        return State->Answers;
+    }
+
+private:
+    struct Shared {
+        std::mutex Lock;
+        std::condition_variable Finished;
+        std::vector<std::optional<Answer>> Answers;
+        std::size_t Unfinished = 0;
+    };
+    std::shared_ptr<Shared> State;
+};
+
+// The call's answer when it comes within the milliseconds; none otherwise,
+// and a later answer is dropped.
+template <class Answer>
+std::optional<Answer> AnswerWithin(unsigned milliseconds, std::function<Answer()> call)
+{
+    std::vector<std::function<Answer()>> calls;
+    calls.push_back(std::move(call));
+    return std::move(PendingAnswers<Answer>(std::move(calls)).Within(milliseconds).front());
+}
+
+// Whether the path names a directory (as DirectoryExists), when the system
+// answers within the milliseconds; none when it did not.
+std::optional<bool> DirectoryExistsWithin(const char *path, unsigned milliseconds);
+
+// The directory tests of every path, all started at once; collect them with
+// Within.
+PendingAnswers<bool> StartDirectoryTests(const std::vector<std::string> &paths);
+
+// The whole file (as ReadWholeFile) when the system answers within the
+// milliseconds; none when it cannot be read, and then fault (when given)
+// says why: NoAnswer when the system did not answer in time.
+std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned milliseconds, FileFault *fault = nullptr);
 
 // The steps of a safe replacement, for telling where one failed.
 enum class ReplaceFault { None, CreateTemporary, Write, Replace };

@@ -229,6 +229,8 @@ std::string FaultReason(FileFault fault)
     case FileFault::LockTimeout:
         return "another save kept the file locked for more than " + std::to_string(LockWaitMilliseconds / 1000) +
                " seconds";
+    case FileFault::NoAnswer:
+        return "the file server did not answer within " + std::to_string(AnswerWaitMilliseconds / 1000) + " seconds";
     case FileFault::Other:
         break;
     }

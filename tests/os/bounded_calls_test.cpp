@@ -1,0 +1,166 @@
+// Calls waited for at most a given time: answers that come at once, calls
+// held back past the wait (a stand-in for a file server that does not
+// answer), the pool's bound on workers, callers gone before their workers,
+// and the file-system calls on a real drive under Wine.
+#include "os/os_services.h"
+
+#include "support/scratch_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Optional;
+
+// A wait that no call answering at once comes near, even on a busy machine.
+constexpr unsigned Long = 60000;
+// A wait a held-back call always outlasts.
+constexpr unsigned Short = 50;
+
+// Holds back the calls that pass it until it is opened; counts the calls
+// held at once.  Shared by the test and the workers, so either may go first.
+class Gate {
+public:
+    void Pass()
+    {
+        std::unique_lock<std::mutex> hold(Lock);
+        Most = std::max(Most, ++Held);
+        Changed.notify_all();
+        Changed.wait(hold, [&] { return Opened; });
+        --Held;
+        ++Passed;
+        Changed.notify_all();
+    }
+    void Open()
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Opened = true;
+        Changed.notify_all();
+    }
+    // Waits until the count of calls held reaches the number (or Long has passed).
+    bool HoldsWithin(unsigned held)
+    {
+        std::unique_lock<std::mutex> hold(Lock);
+        return Changed.wait_for(hold, std::chrono::milliseconds(Long), [&] { return Held == held; });
+    }
+    // Waits until the number of calls has passed (or Long has passed).
+    bool PassedWithin(unsigned passed)
+    {
+        std::unique_lock<std::mutex> hold(Lock);
+        return Changed.wait_for(hold, std::chrono::milliseconds(Long), [&] { return Passed == passed; });
+    }
+    unsigned MostHeld()
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        return Most;
+    }
+
+private:
+    std::mutex Lock;
+    std::condition_variable Changed;
+    bool Opened = false;
+    unsigned Held = 0, Most = 0, Passed = 0;
+};
+
+// Opens the gate when the test ends, however it ends, so no worker stays held.
+struct OpenAtEnd {
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    ~OpenAtEnd() { gate->Open(); }
+};
+
+std::function<int()> HeldBack(const std::shared_ptr<Gate> &gate, int answer)
+{
+    return [gate, answer] {
+        gate->Pass();
+        return answer;
+    };
+}
+
+TEST(BoundedCalls, GiveAnAnswerThatComesInTimeAndNoneForOneThatDoesNot)
+{
+    const OpenAtEnd held;
+    EXPECT_THAT(AnswerWithin<int>(Long, [] { return 7; }), Optional(7));
+    EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, 8)), std::nullopt);
+    EXPECT_EQ(AnswerWithin<int>(Long, [] () -> int { throw std::runtime_error("failed"); }), std::nullopt);
+}
+
+TEST(BoundedCalls, ShowALateAnswerInALaterCollectionOnly)
+{
+    const OpenAtEnd held;
+    std::vector<std::function<int()>> calls{[] { return 1; }, HeldBack(held.gate, 2), [] { return 3; }};
+    const PendingAnswers<int> pending(std::move(calls));
+    // Collected again and again until the calls that answer at once have,
+    // however busy the machine.
+    std::vector<std::optional<int>> early = pending.Within(Short);
+    for (unsigned waited = Short; waited < Long && !(early[0] && early[2]); waited += Short)
+        early = pending.Within(Short);
+    EXPECT_THAT(early, ElementsAre(Optional(1), std::nullopt, Optional(3)));
+    held.gate->Open();
+    EXPECT_THAT(pending.Within(Long), ElementsAre(Optional(1), Optional(2), Optional(3)));
+}
+
+TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurn)
+{
+    const OpenAtEnd held;
+    const unsigned count = 3 * MostWorkers;
+    std::vector<std::function<int()>> calls;
+    for (unsigned at = 0; at < count; ++at)
+        calls.push_back(HeldBack(held.gate, static_cast<int>(at)));
+    const PendingAnswers<int> pending(std::move(calls));
+    ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
+    held.gate->Open();
+    const std::vector<std::optional<int>> answers = pending.Within(Long);
+    for (unsigned at = 0; at < count; ++at)
+        EXPECT_THAT(answers[at], Optional(static_cast<int>(at)));
+    EXPECT_EQ(held.gate->MostHeld(), MostWorkers);
+}
+
+TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
+{
+    const OpenAtEnd held;
+    {
+        std::vector<std::function<int()>> calls{HeldBack(held.gate, 1), HeldBack(held.gate, 2)};
+        const PendingAnswers<int> pending(std::move(calls));
+        EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, 3)), std::nullopt);
+        ASSERT_TRUE(held.gate->HoldsWithin(3));
+    }
+    held.gate->Open();
+    ASSERT_TRUE(held.gate->PassedWithin(3));
+    // The workers dropped their answers with the state they alone kept; the
+    // pool goes on.
+    EXPECT_THAT(AnswerWithin<int>(Long, [] { return 4; }), Optional(4));
+}
+
+TEST(BoundedCalls, TestDirectoriesAndReadFilesOnARealDrive)
+{
+    const ScratchDir scratch;
+    const std::string folder = scratch.MakeDir("Jobs");
+    ASSERT_TRUE(scratch.Write("Team.cfg", "bytes\r\n"));
+    const std::string file = scratch.Inside("Team.cfg");
+    const std::string missing = scratch.Inside("Missing");
+
+    EXPECT_THAT(DirectoryExistsWithin(folder.c_str(), Long), Optional(true));
+    EXPECT_THAT(DirectoryExistsWithin(file.c_str(), Long), Optional(false));
+    EXPECT_THAT(DirectoryExistsWithin(missing.c_str(), Long), Optional(false));
+    EXPECT_THAT(DirectoryExistsWithin(nullptr, Long), Optional(false));
+    EXPECT_THAT(StartDirectoryTests({folder, file, missing, scratch.Path()}).Within(Long),
+                ElementsAre(Optional(true), Optional(false), Optional(false), Optional(true)));
+
+    FileFault fault = FileFault::Other;
+    EXPECT_THAT(ReadWholeFileWithin(file.c_str(), Long, &fault), Optional(std::string("bytes\r\n")));
+    EXPECT_EQ(fault, FileFault::None);
+    EXPECT_EQ(ReadWholeFileWithin(missing.c_str(), Long, &fault), std::nullopt);
+    EXPECT_EQ(fault, FileFault::NotFound);
+    EXPECT_EQ(ReadWholeFileWithin(nullptr, Long, &fault), std::nullopt);
+    EXPECT_EQ(fault, FileFault::NotFound);
+}
+
+} // namespace
