@@ -2,20 +2,20 @@
 // with its own copy of the path.
 #include "os/os_services.h"
 
-std::optional<bool> DirectoryExistsWithin(const char *path, unsigned milliseconds)
+std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds)
 {
     if (!path)
-        return false;
-    return AnswerWithin<bool>(milliseconds, [path = std::string(path)] { return DirectoryExists(path.c_str()); });
+        return PathKind::Nothing;
+    return AnswerWithin<PathKind>(milliseconds, [path = std::string(path)] {
+        if (DirectoryExists(path.c_str()))
+            return PathKind::Directory;
+        return PathExists(path.c_str()) ? PathKind::OtherThanDirectory : PathKind::Nothing;
+    });
 }
 
-PendingAnswers<bool> StartDirectoryTests(const std::vector<std::string> &paths)
+PendingAnswer<bool> StartDirectoryTest(const char *path)
 {
-    std::vector<std::function<bool()>> tests;
-    tests.reserve(paths.size());
-    for (const std::string &path : paths)
-        tests.emplace_back([path] { return DirectoryExists(path.c_str()); });
-    return PendingAnswers<bool>(std::move(tests));
+    return PendingAnswer<bool>([path = std::string(path ? path : "")] { return DirectoryExists(path.c_str()); });
 }
 
 std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned milliseconds, FileFault *fault)

@@ -103,48 +103,59 @@ std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nu
 inline constexpr unsigned MostWorkers = 64;
 void RunOnWorker(std::function<void()> job);
 
-// Calls started on workers at once, whose answers are collected within a
-// wait.  A call that has not answered is none; its answer, should it come
-// later, shows in a later collection, and is dropped when the object goes.
-// The answers live in a state the object and the workers share, so neither
-// outlives what it uses.  A call that throws gives no answer.
+// A call started on a worker whose answer is looked for within a wait.  A
+// call that has not answered stays out; its answer, should it come later,
+// shows at a later look, and is dropped when every copy of the object has
+// gone.  The answer lives in a state the copies and the worker share, so
+// neither outlives what it uses.  A call that throws ends without an answer.
 template <class Answer>
-class PendingAnswers {
+class PendingAnswer {
 public:
-    explicit PendingAnswers(std::vector<std::function<Answer()>> calls) : State(std::make_shared<Shared>())
+    using Clock = std::chrono::steady_clock;
+
+    explicit PendingAnswer(std::function<Answer()> call) : State(std::make_shared<Shared>())
     {
-        State->Answers.resize(calls.size());
-        State->Unfinished = calls.size();
-        for (std::size_t at = 0; at < calls.size(); ++at)
-            RunOnWorker([state = State, at, call = std::move(calls[at])] {
-                std::optional<Answer> answer;
-                try {
-                    answer = call();
-                } catch (...) { // no answer; the caller hears of it as of a call that never answered
-                }
-                const std::lock_guard<std::mutex> hold(state->Lock);
-                state->Answers[at] = std::move(answer);
-                --state->Unfinished;
-                state->Finished.notify_all();
-            });
+        RunOnWorker([state = State, call = std::move(call)] {
+            std::optional<Answer> answer;
+            try {
+                answer = call();
+            } catch (...) { // ended without an answer; the caller sees no answer, as from a call still out
+            }
+            const std::lock_guard<std::mutex> hold(state->Lock);
+            state->Result = std::move(answer);
+            state->Ended = true;
+            state->Finished.notify_all();
+        });
     }
 
-    // The answers once every call has ended or the milliseconds have passed,
-    // whichever comes first; none for each call still out.
-    std::vector<std::optional<Answer>> Within(unsigned milliseconds) const
+    // Waits until the call has ended or the deadline has passed, whichever
+    // comes first; whether it has ended.
+    bool EndsBy(Clock::time_point deadline) const
     {
         std::unique_lock<std::mutex> hold(State->Lock);
-        State->Finished.wait_for(hold, std::chrono::milliseconds(milliseconds),
-                                 [&] { return State->Unfinished == 0; });
-        return State->Answers;
+        return State->Finished.wait_until(hold, deadline, [&] { return State->Ended; });
+    }
+
+    // The answer of a call that has ended; none while it is out or when it failed.
+    std::optional<Answer> Result() const
+    {
+        const std::lock_guard<std::mutex> hold(State->Lock);
+        return State->Result;
+    }
+
+    // The answer when it comes within the milliseconds; none otherwise.
+    std::optional<Answer> Within(unsigned milliseconds) const
+    {
+        EndsBy(Clock::now() + std::chrono::milliseconds(milliseconds));
+        return Result();
     }
 
 private:
     struct Shared {
         std::mutex Lock;
         std::condition_variable Finished;
-        std::vector<std::optional<Answer>> Answers;
-        std::size_t Unfinished = 0;
+        std::optional<Answer> Result;
+        bool Ended = false;
     };
     std::shared_ptr<Shared> State;
 };
@@ -154,18 +165,19 @@ private:
 template <class Answer>
 std::optional<Answer> AnswerWithin(unsigned milliseconds, std::function<Answer()> call)
 {
-    std::vector<std::function<Answer()>> calls;
-    calls.push_back(std::move(call));
-    return std::move(PendingAnswers<Answer>(std::move(calls)).Within(milliseconds).front());
+    return PendingAnswer<Answer>(std::move(call)).Within(milliseconds);
 }
 
-// Whether the path names a directory (as DirectoryExists), when the system
-// answers within the milliseconds; none when it did not.
-std::optional<bool> DirectoryExistsWithin(const char *path, unsigned milliseconds);
+// What a path names, as a test of it finds.
+enum class PathKind { Nothing, Directory, OtherThanDirectory };
 
-// The directory tests of every path, all started at once; collect them with
-// Within.
-PendingAnswers<bool> StartDirectoryTests(const std::vector<std::string> &paths);
+// What the path names, when the system answers within the milliseconds;
+// none when it did not.
+std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds);
+
+// The test whether the path names a directory (as DirectoryExists), started
+// on a worker.
+PendingAnswer<bool> StartDirectoryTest(const char *path);
 
 // The whole file (as ReadWholeFile) when the system answers within the
 // milliseconds; none when it cannot be read, and then fault (when given)

@@ -17,7 +17,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Optional;
 
 // A wait that no call answering at once comes near, even on a busy machine.
@@ -92,34 +91,28 @@ TEST(BoundedCalls, GiveAnAnswerThatComesInTimeAndNoneForOneThatDoesNot)
     EXPECT_EQ(AnswerWithin<int>(Long, [] () -> int { throw std::runtime_error("failed"); }), std::nullopt);
 }
 
-TEST(BoundedCalls, ShowALateAnswerInALaterCollectionOnly)
+TEST(BoundedCalls, ShowALateAnswerAtALaterLookOnly)
 {
     const OpenAtEnd held;
-    std::vector<std::function<int()>> calls{[] { return 1; }, HeldBack(held.gate, 2), [] { return 3; }};
-    const PendingAnswers<int> pending(std::move(calls));
-    // Collected again and again until the calls that answer at once have,
-    // however busy the machine.
-    std::vector<std::optional<int>> early = pending.Within(Short);
-    for (unsigned waited = Short; waited < Long && !(early[0] && early[2]); waited += Short)
-        early = pending.Within(Short);
-    EXPECT_THAT(early, ElementsAre(Optional(1), std::nullopt, Optional(3)));
+    const PendingAnswer<int> pending(HeldBack(held.gate, 2));
+    EXPECT_EQ(pending.Within(Short), std::nullopt);
+    EXPECT_FALSE(pending.EndsBy(PendingAnswer<int>::Clock::now()));
     held.gate->Open();
-    EXPECT_THAT(pending.Within(Long), ElementsAre(Optional(1), Optional(2), Optional(3)));
+    EXPECT_TRUE(pending.EndsBy(PendingAnswer<int>::Clock::now() + std::chrono::milliseconds(Long)));
+    EXPECT_THAT(pending.Result(), Optional(2));
 }
 
 TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurn)
 {
     const OpenAtEnd held;
     const unsigned count = 3 * MostWorkers;
-    std::vector<std::function<int()>> calls;
+    std::vector<PendingAnswer<int>> pending;
     for (unsigned at = 0; at < count; ++at)
-        calls.push_back(HeldBack(held.gate, static_cast<int>(at)));
-    const PendingAnswers<int> pending(std::move(calls));
+        pending.emplace_back(HeldBack(held.gate, static_cast<int>(at)));
     ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
     held.gate->Open();
-    const std::vector<std::optional<int>> answers = pending.Within(Long);
     for (unsigned at = 0; at < count; ++at)
-        EXPECT_THAT(answers[at], Optional(static_cast<int>(at)));
+        EXPECT_THAT(pending[at].Within(Long), Optional(static_cast<int>(at)));
     EXPECT_EQ(held.gate->MostHeld(), MostWorkers);
 }
 
@@ -127,8 +120,8 @@ TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
 {
     const OpenAtEnd held;
     {
-        std::vector<std::function<int()>> calls{HeldBack(held.gate, 1), HeldBack(held.gate, 2)};
-        const PendingAnswers<int> pending(std::move(calls));
+        const PendingAnswer<int> first(HeldBack(held.gate, 1));
+        const PendingAnswer<int> second(HeldBack(held.gate, 2));
         EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, 3)), std::nullopt);
         ASSERT_TRUE(held.gate->HoldsWithin(3));
     }
@@ -139,7 +132,7 @@ TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
     EXPECT_THAT(AnswerWithin<int>(Long, [] { return 4; }), Optional(4));
 }
 
-TEST(BoundedCalls, TestDirectoriesAndReadFilesOnARealDrive)
+TEST(BoundedCalls, TestPathsAndReadFilesOnARealDrive)
 {
     const ScratchDir scratch;
     const std::string folder = scratch.MakeDir("Jobs");
@@ -147,12 +140,13 @@ TEST(BoundedCalls, TestDirectoriesAndReadFilesOnARealDrive)
     const std::string file = scratch.Inside("Team.cfg");
     const std::string missing = scratch.Inside("Missing");
 
-    EXPECT_THAT(DirectoryExistsWithin(folder.c_str(), Long), Optional(true));
-    EXPECT_THAT(DirectoryExistsWithin(file.c_str(), Long), Optional(false));
-    EXPECT_THAT(DirectoryExistsWithin(missing.c_str(), Long), Optional(false));
-    EXPECT_THAT(DirectoryExistsWithin(nullptr, Long), Optional(false));
-    EXPECT_THAT(StartDirectoryTests({folder, file, missing, scratch.Path()}).Within(Long),
-                ElementsAre(Optional(true), Optional(false), Optional(false), Optional(true)));
+    EXPECT_THAT(PathKindWithin(folder.c_str(), Long), Optional(PathKind::Directory));
+    EXPECT_THAT(PathKindWithin(file.c_str(), Long), Optional(PathKind::OtherThanDirectory));
+    EXPECT_THAT(PathKindWithin(missing.c_str(), Long), Optional(PathKind::Nothing));
+    EXPECT_THAT(PathKindWithin(nullptr, Long), Optional(PathKind::Nothing));
+    EXPECT_THAT(StartDirectoryTest(folder.c_str()).Within(Long), Optional(true));
+    EXPECT_THAT(StartDirectoryTest(file.c_str()).Within(Long), Optional(false));
+    EXPECT_THAT(StartDirectoryTest(nullptr).Within(Long), Optional(false));
 
     FileFault fault = FileFault::Other;
     EXPECT_THAT(ReadWholeFileWithin(file.c_str(), Long, &fault), Optional(std::string("bytes\r\n")));

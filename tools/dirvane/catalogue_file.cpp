@@ -39,6 +39,8 @@ std::string ProblemText(const SettingsChain &chain)
                    Megabytes(SettingsFileByteLimit) + ")";
         return "the settings file holds more than " + std::to_string(SettingsEntryLimit) +
                " entries, more than any catalogue";
+    case SettingsFileProblem::NoAnswer:
+        return FaultReason(FileFault::NoAnswer);
     case SettingsFileProblem::RedirectLoop:
         break;
     }

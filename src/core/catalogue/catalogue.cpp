@@ -36,6 +36,12 @@ void ExchangeWithNext(PtrArray &entries, std::int32_t index)
     std::swap(entries.Slots[index], entries.Slots[index + 1]);
 }
 
+void CollectExistsTests(const PtrArray &entries, std::chrono::steady_clock::time_point deadline)
+{
+    for (std::uint32_t i = 0; i < entries.Count; ++i)
+        CollectExists(*entries.At<ContentDirEntry>(i), deadline);
+}
+
 void EmptyCatalogue(PtrArray &entries)
 {
     for (std::uint32_t i = 0; i < entries.Count; ++i)

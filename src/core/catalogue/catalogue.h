@@ -23,6 +23,11 @@ void ExchangeWithNext(PtrArray &entries, std::int32_t index);
 // two compared without regard to case; -1 when none does.
 std::int32_t FindEntryFor(const PtrArray &entries, const char *directory);
 
+// Records in every entry whose directory's test is out the answer that
+// comes by the deadline; the tests all run at once, so the wait is the
+// slowest answer's or the deadline, whichever is sooner.
+void CollectExistsTests(const PtrArray &entries, std::chrono::steady_clock::time_point deadline);
+
 // Frees every entry; the catalogue is then empty.
 void EmptyCatalogue(PtrArray &entries);
 

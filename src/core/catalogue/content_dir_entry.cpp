@@ -17,10 +17,13 @@ std::optional<std::string> Resolve(const ContentDirEntry &entry, LookUp lookUp)
     return lookUp(entry.EnvVar.get());
 }
 
-bool RecordExists(ContentDirEntry &entry, const std::optional<std::string> &path)
+// A directory that resolves to none is known at once not to exist.
+void StartTest(ContentDirEntry &entry, const std::optional<std::string> &path)
 {
-    entry.Exists = path && DirectoryExists(path->c_str());
-    return entry.Exists;
+    entry.Exists = false;
+    entry.ExistsTest.reset();
+    if (path)
+        entry.ExistsTest.emplace(StartDirectoryTest(path->c_str()));
 }
 
 } // namespace
@@ -38,12 +41,32 @@ std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const 
     });
 }
 
-bool UpdateExists(ContentDirEntry &entry)
+void StartExistsTest(ContentDirEntry &entry)
 {
-    return RecordExists(entry, ResolveEntryPath(entry));
+    StartTest(entry, ResolveEntryPath(entry));
 }
 
-bool UpdateExists(ContentDirEntry &entry, const EnvironmentValues &environment)
+void StartExistsTest(ContentDirEntry &entry, const EnvironmentValues &environment)
 {
-    return RecordExists(entry, ResolveEntryPath(entry, environment));
+    StartTest(entry, ResolveEntryPath(entry, environment));
+}
+
+bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point deadline)
+{
+    if (!entry.ExistsTest)
+        return true;
+    if (!entry.ExistsTest->EndsBy(deadline))
+        return false;
+    // A test that failed (no memory for its copy of the path) found nothing.
+    entry.Exists = entry.ExistsTest->Result().value_or(false);
+    entry.ExistsTest.reset();
+    return true;
+}
+
+std::optional<bool> UpdateExists(ContentDirEntry &entry, unsigned milliseconds)
+{
+    StartExistsTest(entry);
+    if (!CollectExists(entry, std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds)))
+        return std::nullopt;
+    return entry.Exists;
 }

@@ -4,7 +4,9 @@
 #define DIRVANE_CONTENT_DIR_ENTRY_H
 
 #include "core/text/owned_text.h"
+#include "os/os_services.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +23,17 @@ struct ContentDirEntry {
     OwnedText Path;
     OwnedText EnvVar;
     bool Exists = false;
+    // The test of the directory while it has not answered (Exists is false
+    // meanwhile); its answer is taken at a later look.
+    std::optional<PendingAnswer<bool>> ExistsTest;
 };
+
+// How long the tests nobody asked for one by one (the list's opening, an
+// edit of an entry) are waited for, all at once: short enough that the panel
+// never waits on a server that is slow or gone, long enough for every
+// directory on a disk or a server that answers; a later answer shows when
+// the list is next drawn.
+inline constexpr unsigned ListAnswerWaitMilliseconds = 300;
 
 class EnvironmentValues;
 
@@ -32,8 +44,19 @@ std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry);
 // The same, the variable's value taken from the environment as read before.
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const EnvironmentValues &environment);
 
-// Tests whether the entry's directory exists, records and returns the result.
-bool UpdateExists(ContentDirEntry &entry);
-bool UpdateExists(ContentDirEntry &entry, const EnvironmentValues &environment);
+// Starts the test whether the entry's directory exists; Exists is false
+// until it answers.  The second form takes the variable's value from the
+// environment as read before.
+void StartExistsTest(ContentDirEntry &entry);
+void StartExistsTest(ContentDirEntry &entry, const EnvironmentValues &environment);
+
+// Records the answer of the entry's test in Exists when it comes by the
+// deadline; false while the test is still out.
+bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point deadline);
+
+// Tests whether the entry's directory exists, waiting at most the
+// milliseconds; records and returns the result, none while the test is
+// still out.
+std::optional<bool> UpdateExists(ContentDirEntry &entry, unsigned milliseconds);
 
 #endif

@@ -40,6 +40,33 @@ SettingsChain Refused(SettingsChain chain, const std::string &path, std::uint64_
     return WithProblemPath(std::move(chain));
 }
 
+// What one look at a settings file found.
+struct FileLook {
+    bool Exists = false;
+    std::optional<std::uint64_t> TooLargeSize; // its size, when too large to be read at all
+    std::optional<std::string> Bytes;          // none when it could not be read, and Fault says why
+    FileFault Fault = FileFault::None;
+};
+
+// The file's existence, size and bytes in one call on a worker, waited for
+// at most AnswerWaitMilliseconds; none when its server did not answer.
+std::optional<FileLook> LookAt(const std::string &path)
+{
+    return AnswerWithin<FileLook>(AnswerWaitMilliseconds, [path] {
+        FileLook look;
+        look.Exists = PathExists(path.c_str());
+        if (!look.Exists)
+            return look;
+        // Its size before it is read, and again after: it may have grown.
+        if (const std::optional<std::uint64_t> size = FileSize(path.c_str()); size && *size > SettingsFileByteLimit) {
+            look.TooLargeSize = size;
+            return look;
+        }
+        look.Bytes = ReadWholeFile(path.c_str(), &look.Fault);
+        return look;
+    });
+}
+
 std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
 {
     if (!document.Failure)
@@ -87,15 +114,22 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::RedirectLoop;
             return WithProblemPath(std::move(chain));
         }
-        if (!PathExists(next.c_str())) {
+        std::optional<FileLook> look = LookAt(next);
+        if (!look) {
+            filesAsRead[key] = {std::nullopt, {}, true, true};
+            chain.Problem = SettingsFileProblem::NoAnswer;
+            chain.ProblemFault = FileFault::NoAnswer;
+            return WithProblemPath(std::move(chain));
+        }
+        if (!look->Exists) {
             chain.Problem = SettingsFileProblem::Missing;
             return WithProblemPath(std::move(chain));
         }
-        // Its size before it is read, and again after: it may have grown.
-        if (const std::optional<std::uint64_t> size = FileSize(next.c_str()); size && *size > SettingsFileByteLimit)
-            return Refused(std::move(chain), next, *size, filesAsRead);
-        std::optional<std::string> bytes = ReadWholeFile(next.c_str(), &chain.ProblemFault);
+        if (look->TooLargeSize)
+            return Refused(std::move(chain), next, *look->TooLargeSize, filesAsRead);
+        std::optional<std::string> &bytes = look->Bytes;
         if (!bytes) {
+            chain.ProblemFault = look->Fault;
             filesAsRead[key] = {std::nullopt, {}, true};
             chain.Problem = SettingsFileProblem::CannotOpen;
             return WithProblemPath(std::move(chain));
@@ -172,6 +206,12 @@ SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &d
     SettingsSave save;
     if (UnchangedSinceRead(filesAsRead, path, WriteSettingsDocument(document))) {
         save.Saved = true;
+        return save;
+    }
+    // A file whose server did not answer is not touched again: its lock and
+    // its reading would wait on the server, and what it holds was never seen.
+    if (const auto read = filesAsRead.find(UpperCase(path)); read != filesAsRead.end() && read->second.NoAnswer) {
+        save.Fault = FileFault::NoAnswer;
         return save;
     }
     const FileLock lock = LockFile(path.c_str(), &save.Fault);

@@ -41,6 +41,7 @@ enum class SettingsFileProblem {
     ReadError,          // a read failed before its end
     RedirectLoop,       // a redirection leads back to a file already being read
     TooLarge,           // it is larger than SettingsFileByteLimit or holds more than SettingsEntryLimit entries
+    NoAnswer,           // its server did not answer within AnswerWaitMilliseconds
 };
 
 // One file of a chain, read past its header, or refused whole as too large.
@@ -115,8 +116,9 @@ struct SettingsSave {
 // document ours, the file on disk theirs.  A file on disk that was never
 // read, whose read failed, or that now holds something Dirvane cannot read,
 // is kept under a free backup name first (unless it holds the very bytes);
-// a file that can be neither read nor kept is never replaced.  On failure
-// the file is as it was and Fault says why.
+// a file that can be neither read nor kept is never replaced, nor one whose
+// server did not answer when it was read (NoAnswer).  On failure the file
+// is as it was and Fault says why.
 SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &document, FilesAsRead &filesAsRead);
 
 // The same for a caller that holds the file's lock already (LockFile on the

@@ -86,7 +86,7 @@ void AddRootToCatalogue(PluginState &state, PathBuffer &root, float progress)
     StripTrailingBackslash(root);
     SetString(added->Name, LastPathPart(root.data()));
     SetString(added->Path, root.data());
-    UpdateExists(*added);
+    UpdateExists(*added, ListAnswerWaitMilliseconds);
     SetControlInt(state, state.AvailableContentDirs, CTL_VALUE, static_cast<int>(state.Entries.Count) - 1);
     RefreshEntryControls(state);
 }

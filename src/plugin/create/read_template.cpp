@@ -24,10 +24,15 @@ std::optional<std::vector<std::string>> ReadTemplate(PluginState &state, const s
     if (path.empty())
         return Refuse(state, "Invalid template specified", "Dirvane Error:  You must supply a valid template; aborting.",
                       nullptr);
-    if (!PathExists(file))
+    FileFault fault = FileFault::None;
+    const std::optional<std::string> bytes = ReadWholeFileWithin(file, AnswerWaitMilliseconds, &fault);
+    if (fault == FileFault::NotFound)
         return Refuse(state, "Template doesn't exist", "Dirvane Error:  The following template file doesn't exist; aborting:",
                       file);
-    const std::optional<std::string> bytes = ReadWholeFile(file);
+    static_assert(AnswerWaitMilliseconds == 5000, "the message names the wait");
+    if (fault == FileFault::NoAnswer)
+        return Refuse(state, "Template's server did not answer",
+                      "Dirvane Error:  The template file's server did not answer within 5 seconds; aborting:", file);
     if (!bytes)
         return Refuse(state, "Error occured while opening template",
                       "Dirvane Error:  An error occured opening the template file; aborting:", file);

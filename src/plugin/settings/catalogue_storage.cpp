@@ -33,6 +33,9 @@ const char *ProblemMessage(SettingsFileProblem problem)
         return "Dirvane Error:  File I/O error occured while reading config";
     case SettingsFileProblem::TooLarge:
         return "Dirvane Error:  Config file is too large";
+    case SettingsFileProblem::NoAnswer:
+        static_assert(AnswerWaitMilliseconds == 5000, "the message names the wait");
+        return "Dirvane Error:  The config file's server did not answer within 5 seconds";
     case SettingsFileProblem::RedirectLoop:
         break;
     }
@@ -49,10 +52,11 @@ void EmptyForLoad(PluginState &state)
     SetControlInt(state, state.ConfigFrom, CTL_VALUE, LocalSettingsChoice);
 }
 
+// The entry with its directory's test started; the load collects the tests.
 std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read, const EnvironmentValues &environment)
 {
     std::unique_ptr<ContentDirEntry> entry = CatalogueEntryFrom(read);
-    UpdateExists(*entry, environment);
+    StartExistsTest(*entry, environment);
     return entry;
 }
 
@@ -179,6 +183,8 @@ bool LoadSettings(PluginState &state, const char *path)
             break;
         }
     }
+    CollectExistsTests(state.Entries,
+                       std::chrono::steady_clock::now() + std::chrono::milliseconds(ListAnswerWaitMilliseconds));
     if (chain.Problem || cut)
         MarkUnread(state, chain);
     // What closing compares with: the settings as this load left them.  A

@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "os/os_services.h"
 #include "plugin/state/plugin_state.h"
+#include "plugin/switching/directory_no_answer.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/view/status_line.h"
 
@@ -54,12 +55,17 @@ void SwitchTo(PluginState &state, const ContentDirEntry *entry)
                InvalidPathStatus);
         return;
     }
-    if (!PathExists(path->c_str())) {
+    const std::optional<PathKind> kind = PathKindWithin(path->c_str(), AnswerWaitMilliseconds);
+    if (!kind) {
+        Refuse(state, DirectoryNoAnswerMessage, path->c_str(), "Can't change content dir; the directory did not answer");
+        return;
+    }
+    if (*kind == PathKind::Nothing) {
         Refuse(state, "Dirvane Error:  Can't change content dir; the path doesn't exist", path->c_str(),
                InvalidPathStatus);
         return;
     }
-    if (!DirectoryExists(path->c_str())) {
+    if (*kind == PathKind::OtherThanDirectory) {
         Refuse(state, "Dirvane Error:  Can't change content dir; the path is not a directory", path->c_str(),
                InvalidPathStatus);
         return;

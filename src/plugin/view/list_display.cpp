@@ -44,8 +44,18 @@ std::string VariableCell(const ContentDirEntry &entry)
     return cell;
 }
 
+// The "Exists" cell: the check mark or nothing once the test has answered
+// (an answer that came since the last drawing is taken now), "?" while it
+// is out.
+const char *ExistsCell(const PluginState &state, ContentDirEntry &entry)
+{
+    if (!CollectExists(entry, std::chrono::steady_clock::now()))
+        return "?";
+    return entry.Exists ? state.CheckMarkText : "";
+}
+
 // One cell of an entry's row.
-const char *EntryCell(PluginState &state, const ContentDirEntry &entry, int row, int column)
+const char *EntryCell(PluginState &state, ContentDirEntry &entry, int row, int column)
 {
     switch (column) {
     case SkipColumn:
@@ -57,7 +67,7 @@ const char *EntryCell(PluginState &state, const ContentDirEntry &entry, int row,
     case AtColumn:
         return ReturnedText(state, entry.Mode == SpecificDir ? std::string(TextOrNone(entry.Path)) : VariableCell(entry));
     default:
-        return entry.Exists ? state.CheckMarkText : "";
+        return ExistsCell(state, entry);
     }
 }
 
@@ -75,7 +85,7 @@ const char *HOST_CALL EntryCellText(void *, int row, int column)
     if (row == -1)
         return Columns[column].Header;
     return FromActiveState<const char *>("", [&](PluginState &state) {
-        const ContentDirEntry *entry = EntryAt(state.Entries, row);
+        ContentDirEntry *entry = EntryAt(state.Entries, row);
         return entry ? EntryCell(state, *entry, row, column) : "";
     });
 }

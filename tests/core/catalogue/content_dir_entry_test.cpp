@@ -85,13 +85,19 @@ TEST(UpdateExists, RecordsWhetherTheResolvedDirectoryIsOnDisk)
         {Entry(EnvVariable, scratch.Path().c_str(), "DIRVANE_NOT_SET"), false},
     };
     const EnvironmentValues environment = EnvironmentValues::Current();
+    // Far longer than any test of a local directory takes, however busy the machine.
+    constexpr unsigned wait = 60000;
     for (Case &c : cases) {
         c.entry.Exists = !c.exists;
-        EXPECT_EQ(UpdateExists(c.entry), c.exists);
+        EXPECT_EQ(UpdateExists(c.entry, wait), c.exists);
         EXPECT_EQ(c.entry.Exists, c.exists);
+        EXPECT_FALSE(c.entry.ExistsTest);
         c.entry.Exists = !c.exists;
-        EXPECT_EQ(UpdateExists(c.entry, environment), c.exists);
+        StartExistsTest(c.entry, environment);
+        EXPECT_FALSE(c.entry.Exists) << "no answer is taken for one before it comes";
+        EXPECT_TRUE(CollectExists(c.entry, std::chrono::steady_clock::now() + std::chrono::milliseconds(wait)));
         EXPECT_EQ(c.entry.Exists, c.exists);
+        EXPECT_FALSE(c.entry.ExistsTest);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/catalogue/settings_catalogue.h"
 #include "core/path/path_utils.h"
 #include "plugin/state/plugin_state.h"
+#include "plugin/switching/directory_no_answer.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/view/selection_refresh.h"
 #include "plugin/view/status_line.h"
@@ -71,7 +72,7 @@ void HOST_CALL ApplyEntryPath(ControlID, void *)
         StripTrailingBackslash(path);
         SetString(entry.Path, path.data());
         SetControlText(state, state.EntryPathField, path.data());
-        UpdateExists(entry);
+        UpdateExists(entry, ListAnswerWaitMilliseconds);
         ShowCurrentIfEdited(state);
         RefreshList(state);
     });
@@ -81,7 +82,7 @@ void HOST_CALL ApplyEntryMode(ControlID, void *)
 {
     EditSelected([](PluginState &state, ContentDirEntry &entry) {
         entry.Mode = GetControlInt(state, state.EntryModePopup, CTL_VALUE);
-        UpdateExists(entry);
+        UpdateExists(entry, ListAnswerWaitMilliseconds);
         RefreshEntryControls(state);
         RefreshList(state);
     });
@@ -91,7 +92,7 @@ void HOST_CALL ApplyEnvVar(ControlID, void *)
 {
     EditSelected([](PluginState &state, ContentDirEntry &entry) {
         SetString(entry.EnvVar, EntryText(state, state.EnvVarField).c_str());
-        UpdateExists(entry);
+        UpdateExists(entry, ListAnswerWaitMilliseconds);
         RefreshList(state);
     });
 }
@@ -105,7 +106,7 @@ void HOST_CALL ApplyEnvVarChoice(ControlID, void *)
         const char *name = state.EnvVarNames.At<char>(static_cast<std::uint32_t>(index));
         SetString(entry.EnvVar, name);
         SetControlText(state, state.EnvVarField, name);
-        UpdateExists(entry);
+        UpdateExists(entry, ListAnswerWaitMilliseconds);
         RefreshList(state);
     });
 }
@@ -113,9 +114,14 @@ void HOST_CALL ApplyEnvVarChoice(ControlID, void *)
 void HOST_CALL TestEntryPath(ControlID, void *)
 {
     EditSelected([](PluginState &state, ContentDirEntry &entry) {
-        if (UpdateExists(entry))
+        const std::optional<bool> found = UpdateExists(entry, AnswerWaitMilliseconds);
+        if (!found) {
+            ShowError(state, DirectoryNoAnswerMessage, ResolveEntryPath(entry).value_or("").c_str());
+            SetStatus(state, "Test Failed:  Directory did not answer", false);
+        } else if (*found) {
             SetStatus(state, "Test Passed:  Directory found", true);
-        else
+        } else {
             SetStatus(state, "Test Failed:  Directory doesn't exist", false);
+        }
     });
 }
