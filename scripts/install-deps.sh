@@ -16,6 +16,7 @@ packages=(
   fonts-dejavu-core            # the font layoutsim draws with
   libcli11-dev                 # dirvane.exe: command-line arguments (header-only CLI11)
   nlohmann-json3-dev           # dirvane.exe and its tests: JSON (header-only nlohmann-json)
+  fuse3 python3-fusepy         # the slow file server of the slow-storage tests and benchmark
 )
 
 missing=()

@@ -5,9 +5,7 @@
 
 #include <windows.h>
 
-namespace {
 
-// The path on the system Wine runs on, through Wine's own export.
 std::string UnixPathOf(const std::string &path)
 {
     using UnixName = char *(__cdecl *)(const wchar_t *);
@@ -22,8 +20,6 @@ std::string UnixPathOf(const std::string &path)
     HeapFree(GetProcessHeap(), 0, name);
     return copy;
 }
-
-} // namespace
 
 bool MakeSymbolicLink(const std::string &link, const std::string &target)
 {

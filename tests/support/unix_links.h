@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The path on the system Wine runs on, through Wine's own export; empty
+// when not under Wine.
+std::string UnixPathOf(const std::string &path);
+
 // Makes link (a Windows path) a symbolic link to target (a Windows path);
 // false when it cannot (not under Wine, or ln failed).
 bool MakeSymbolicLink(const std::string &link, const std::string &target);
