@@ -41,6 +41,9 @@ public:
     // A settings directory without a settings file.
     std::string EmptySettingsDir() const;
 
+    // The folder under which further settings directories may be made.
+    const std::string &SettingsRoot() const { return Root; }
+
 private:
     std::string Root;
 };

@@ -1,17 +1,20 @@
 // dirvane_bench RESULTS.json: times the built module's quick switch and the
 // manager's opening and closing inside layoutsim for catalogues of 10 to
-// 10,000 entries, each against the least work it must do, prints the table
-// and writes the same figures to RESULTS.json.
+// 10,000 entries, each against the least work it must do, and, given a slow
+// file server, the manager's opening on it; prints the table and writes the
+// same figures to RESULTS.json.
 #include "activations.h"
 #include "bench_tree.h"
 #include "fixed_costs.h"
 #include "floors.h"
 #include "report.h"
 #include "settings_scan.h"
+#include "slow_storage.h"
 
 #include <exception>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -23,6 +26,15 @@ struct Plan {
 // Fewer repetitions where one run takes longer; enough for steady medians.
 constexpr Plan Plans[] = {{10, 200}, {100, 200}, {1000, 60}, {10000, 15}};
 constexpr int FixedRepetitions = 200;
+
+struct SlowPlan {
+    std::size_t Entries;
+    bool OneSilent;
+    int Repetitions;
+};
+
+// Each opening on the slow server takes a lookup's delay or more.
+constexpr SlowPlan SlowPlans[] = {{100, false, 20}, {1000, false, 10}, {100, true, 20}, {1000, true, 10}};
 // Untimed runs first, so that every measure finds the files in the system's caches.
 constexpr int WarmUps = 2;
 
@@ -99,8 +111,8 @@ FixedFigures MeasureFixed(const ModuleRuns &runs, const BenchTree &tree)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: dirvane_bench RESULTS.json\n";
+    if (argc != 2 && argc != 5) {
+        std::cerr << "usage: dirvane_bench RESULTS.json [SLOW_BACKING SLOW_MOUNT LOOKUP_DELAY_MS]\n";
         return 2;
     }
     try {
@@ -114,6 +126,16 @@ int main(int argc, char **argv)
         for (const Plan &plan : Plans) {
             std::cerr << "bench: " << plan.Entries << " entries, " << plan.Repetitions << " runs\n";
             results.Sizes.push_back(Measure(runs, tree.Catalogue(plan.Entries), plan.Repetitions));
+        }
+        if (argc == 5) {
+            const SlowServer server{argv[2], argv[3], std::stod(argv[4])};
+            results.LookupDelay = server.LookupDelay;
+            for (const SlowPlan &plan : SlowPlans) {
+                std::cerr << "bench: " << plan.Entries << " entries on the slow server"
+                          << (plan.OneSilent ? ", one never answering, " : ", ") << plan.Repetitions << " runs\n";
+                results.Slow.push_back(MeasureSlowOpening(runs, server, tree.SettingsRoot(), plan.Entries,
+                                                          plan.OneSilent, plan.Repetitions));
+            }
         }
         PrintReport(std::cout, results);
         WriteResults(argv[1], results);

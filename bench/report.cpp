@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "core/catalogue/content_dir_entry.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -53,6 +55,13 @@ const std::pair<const char *, Spread SizeFigures::*> ModuleMeasures[] = {
     {"manager closing", &SizeFigures::ManagerClose},
 };
 
+// The least a slow-storage opening can take: one lookup's delay (the tests
+// all at once) plus the usual floor of the same catalogue.
+double SlowFloor(const Results &results, const SizeFigures &usual)
+{
+    return results.LookupDelay + usual.ManagerFloor.Median;
+}
+
 std::vector<Target> TargetsOf(const Results &results)
 {
     std::vector<Target> targets;
@@ -63,6 +72,18 @@ std::vector<Target> TargetsOf(const Results &results)
         if (size.Entries >= 100)
             targets.push_back(
                 {"manager opening within 3x its floor" + at, RatioOf(size.ManagerOpen, size.ManagerFloor), 3});
+    }
+    for (const SlowFigures &slow : results.Slow) {
+        const SizeFigures *usual = SizeOf(results, slow.Entries);
+        if (!usual)
+            continue;
+        const std::string at = " at " + std::to_string(slow.Entries) + " entries" +
+                               (slow.OneSilent ? ", one never answering" : "");
+        if (slow.Entries >= 1000 && !slow.OneSilent)
+            targets.push_back({"slow-storage opening within 3x one lookup's delay plus the usual floor" + at,
+                               slow.ManagerOpen.Median / SlowFloor(results, *usual), 3});
+        targets.push_back({"slow-storage opening within the overall wait plus the usual opening" + at,
+                           slow.ManagerOpen.Median / (ListAnswerWaitMilliseconds + usual->ManagerOpen.Median), 1});
     }
     const SizeFigures *thousand = SizeOf(results, 1000);
     const SizeFigures *tenThousand = SizeOf(results, 10000);
@@ -122,6 +143,23 @@ void PrintReport(std::ostream &out, const Results &results)
         out << "  " << size.Entries << " entries: " << Milliseconds(size.GrowingAppends) << " ("
             << Milliseconds(size.AllocatedAppends) << ")\n";
 
+    if (!results.Slow.empty()) {
+        out << "\nOn a slow file server (every lookup answers after " << Format("%.0f", results.LookupDelay)
+            << " ms; a silent entry never answers):\n\n"
+            << "| entries | silent entry | runs | manager open | floor: delay + usual floor | ratio | usual open |\n"
+            << "|--:|--|--:|--:|--:|--:|--:|\n";
+        for (const SlowFigures &slow : results.Slow) {
+            const SizeFigures *usual = SizeOf(results, slow.Entries);
+            if (!usual)
+                continue;
+            const double floor = SlowFloor(results, *usual);
+            out << "| " << slow.Entries << " | " << (slow.OneSilent ? "yes" : "no") << " | " << slow.Repetitions
+                << " | " << Milliseconds(slow.ManagerOpen) << " | " << Format("%.3f", floor) << " | "
+                << Times(slow.ManagerOpen.Median / floor) << " | " << Format("%.3f", usual->ManagerOpen.Median)
+                << " |\n";
+        }
+    }
+
     out << "\nTargets:\n";
     for (const Target &target : TargetsOf(results))
         out << "  " << (target.Met() ? "met      " : "NOT MET  ") << target.Text << ": " << Times(target.Ratio)
@@ -156,8 +194,16 @@ void WriteResults(const std::string &path, const Results &results)
     nlohmann::ordered_json targets = nlohmann::ordered_json::array();
     for (const Target &target : TargetsOf(results))
         targets.push_back({{"target", target.Text}, {"ratio", target.Ratio}, {"limit", target.Limit}, {"met", target.Met()}});
+    nlohmann::ordered_json slow = nlohmann::ordered_json::array();
+    for (const SlowFigures &figures : results.Slow)
+        slow.push_back({{"entries", figures.Entries},
+                        {"one_never_answering", figures.OneSilent},
+                        {"repetitions", figures.Repetitions},
+                        {"lookup_delay_ms", results.LookupDelay},
+                        {"manager_open_ms", SpreadJson(figures.ManagerOpen)}});
     const nlohmann::ordered_json document = {
         {"sizes", sizes},
+        {"slow_storage", slow},
         {"without_settings_file",
          {{"repetitions", fixed.Repetitions},
           {"activation_alone_ms", SpreadJson(fixed.Activation)},

@@ -3,6 +3,7 @@
 #ifndef DIRVANE_BENCH_REPORT_H
 #define DIRVANE_BENCH_REPORT_H
 
+#include "slow_storage.h"
 #include "spread.h"
 
 #include <cstddef>
@@ -34,6 +35,9 @@ struct FixedFigures {
 struct Results {
     std::vector<SizeFigures> Sizes;
     FixedFigures Fixed;
+    // On a slow file server, when one was given; its lookups' delay.
+    std::vector<SlowFigures> Slow;
+    double LookupDelay = 0;
 };
 
 // The table of every size (medians, quartiles in brackets), the fixed costs,

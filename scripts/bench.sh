@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # make bench: builds the 64-bit module, layoutsim and the benchmark with
-# optimisation (preset "bench") and runs the benchmark under Wine.  The table
-# goes to the console, the same figures to build/bench/results.json.
+# optimisation (preset "bench") and runs the benchmark under Wine, with a
+# slow file server mounted for its slow-storage table when this machine has
+# FUSE.  The table goes to the console, the same figures to
+# build/bench/results.json.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 cmake --preset bench >/dev/null
@@ -9,5 +11,34 @@ cmake --build --preset bench -- -j"$(nproc)"
 source scripts/wine-env.sh
 wine_start_server
 mkdir -p build/bench
-"$WINE" build/bench-build/dirvane_bench.exe "Z:$PWD/build/bench/results.json"
+
+# Every lookup on the slow server answers after this many milliseconds.
+lookup_delay=20
+slow=()
+if [ -e /dev/fuse ]; then
+  server=$(mktemp -d "$PWD/build/bench/slow-server.XXXXXX")
+  mkdir -p "$server/backing" "$server/mount"
+  touch "$server/backing/mounted"
+  /usr/bin/python3 tests/support/slow_fs.py "$server/backing" "$server/mount" "$lookup_delay" 3600 \
+    "$server/lookups" >"$server/slow_fs.log" 2>&1 </dev/null &
+  # Lets the lookups held in the silent folder answer, unmounts, and removes it all.
+  stop_server() {
+    touch "$server/lookups.release"
+    fusermount3 -u -z "$server/mount" 2>/dev/null || true
+    wait
+    rm -rf "$server"
+  }
+  trap stop_server EXIT
+  for _ in $(seq 200); do [ -e "$server/mount/mounted" ] && break; sleep 0.05; done
+  if [ -e "$server/mount/mounted" ]; then
+    slow=("Z:${server//\//\\}\\backing" "Z:${server//\//\\}\\mount" "$lookup_delay")
+  else
+    echo "bench: the slow file server did not mount; no slow-storage table" >&2
+    cat "$server/slow_fs.log" >&2
+  fi
+else
+  echo "bench: this machine has no FUSE device (/dev/fuse); no slow-storage table" >&2
+fi
+
+"$WINE" build/bench-build/dirvane_bench.exe "Z:$PWD/build/bench/results.json" "${slow[@]}"
 echo "bench: figures in build/bench/results.json"
