@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,9 +23,26 @@ std::string JobName(std::size_t index)
     return text;
 }
 
-// Untimed runs first: the system then knows every name, and each run asks
-// the server about each again, as it does with caching off.
+// Untimed runs first, so that every measure finds the module's pages and
+// the host's tables ready.
 constexpr int WarmUps = 2;
+
+// Looks up every directory once, many at a time, so that the system knows
+// each name: a name it has not seen is looked up under its folder's lock,
+// one after the other, and one it knows is asked about again at each use
+// (caching is off), all at once, as a server's names are after a first use.
+void MeetEveryName(const std::vector<std::string> &directories)
+{
+    constexpr std::size_t Meeters = 32;
+    std::vector<std::thread> meeters;
+    for (std::size_t first = 0; first < Meeters; ++first)
+        meeters.emplace_back([&directories, first] {
+            for (std::size_t i = first; i < directories.size(); i += Meeters)
+                GetFileAttributesA(directories[i].c_str());
+        });
+    for (std::thread &meeter : meeters)
+        meeter.join();
+}
 
 } // namespace
 
@@ -37,14 +55,12 @@ SlowFigures MeasureSlowOpening(const ModuleRuns &runs, const SlowServer &server,
     MakeDirectory(server.Backing + "\\Slow");
     MakeDirectory(server.Backing + "\\dead");
     std::string bytes = "KXV_DVNCFG 0\r\n\r\nCreateBase 0\r\nCreateTemplate *.txt\r\n";
-    std::string first;
+    std::vector<std::string> directories;
     for (std::size_t i = 0; i < entries; ++i) {
         const bool silent = oneSilent && i + 1 == entries;
         const std::string folder = silent ? "dead" : "Slow";
         MakeDirectory(server.Backing + "\\" + folder + "\\" + JobName(i));
-        const std::string directory = server.Mount + "\\" + folder + "\\" + JobName(i);
-        if (i == 0)
-            first = directory;
+        const std::string &directory = directories.emplace_back(server.Mount + "\\" + folder + "\\" + JobName(i));
         bytes += "Entry {\r\n  Name " + JobName(i) + "\r\n  Mode 0\r\n  Path " + directory + "\r\n}\r\n";
     }
     std::ofstream file(settingsDir + "\\Dirvane.cfg", std::ios::binary);
@@ -52,9 +68,12 @@ SlowFigures MeasureSlowOpening(const ModuleRuns &runs, const SlowServer &server,
     if (!file.flush())
         throw std::runtime_error("bench: cannot write the catalogue in " + settingsDir);
 
+    // The silent folder's names are never met: a lookup there never answers.
+    MeetEveryName(std::vector<std::string>(directories.begin(), directories.end() - (oneSilent ? 1 : 0)));
+
     layoutsim::HostOptions options;
     options.settingsDir = settingsDir;
-    options.contentDir = first;
+    options.contentDir = directories.front();
     std::vector<double> open;
     for (int i = 0; i < WarmUps + repetitions; ++i) {
         const double opened = runs.Manager(options).Open;

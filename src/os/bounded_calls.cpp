@@ -2,6 +2,9 @@
 // with its own copy of the path.
 #include "os/os_services.h"
 
+#include <algorithm>
+#include <map>
+
 std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds)
 {
     if (!path)
@@ -13,9 +16,48 @@ std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds)
     });
 }
 
-PendingAnswer<bool> StartDirectoryTest(const char *path)
+namespace {
+
+// The directory tests in line that may still be out, by path.  Ended tests
+// are dropped when the map has doubled since it was last cleared of them.
+struct OutstandingTests {
+    std::mutex Lock;
+    std::map<std::string, PendingAnswer<bool>> ByPath;
+    std::size_t ClearAt = 1024;
+
+    void DropEnded()
+    {
+        if (ByPath.size() < ClearAt)
+            return;
+        const auto now = PendingAnswer<bool>::Clock::now();
+        std::erase_if(ByPath, [&](const auto &test) { return test.second.EndsBy(now); });
+        ClearAt = std::max<std::size_t>(1024, 2 * ByPath.size());
+    }
+};
+
+OutstandingTests &Outstanding()
 {
-    return PendingAnswer<bool>([path = std::string(path ? path : "")] { return DirectoryExists(path.c_str()); });
+    static OutstandingTests tests;
+    return tests;
+}
+
+} // namespace
+
+PendingAnswer<bool> StartDirectoryTest(const char *path, Urgency urgency)
+{
+    std::string text = path ? path : "";
+    const auto test = [text] { return DirectoryExists(text.c_str()); };
+    if (urgency == Urgency::AtOnce)
+        return PendingAnswer<bool>(test, Urgency::AtOnce);
+    OutstandingTests &outstanding = Outstanding();
+    const std::lock_guard<std::mutex> hold(outstanding.Lock);
+    const auto found = outstanding.ByPath.find(text);
+    if (found != outstanding.ByPath.end() && !found->second.EndsBy(PendingAnswer<bool>::Clock::now()))
+        return found->second;
+    outstanding.DropEnded();
+    PendingAnswer<bool> started(test);
+    outstanding.ByPath.insert_or_assign(std::move(text), started);
+    return started;
 }
 
 std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned milliseconds, FileFault *fault)

@@ -100,8 +100,16 @@ std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nu
 // loaded until it ends, so a call that answers after its caller has gone
 // never runs code of an unloaded module.  The job must own copies of all it
 // uses.
-inline constexpr unsigned MostWorkers = 64;
+inline constexpr unsigned MostWorkers = 256;
 void RunOnWorker(std::function<void()> job);
+
+// A call someone waits for by itself (a switch, a file's read) does not wait
+// in line behind the pool's calls: it starts on a worker of its own at once
+// (in line only when no worker can be started).
+void RunOnOwnWorker(std::function<void()> job);
+
+// Whether a call waits in the pool's line or starts on a worker of its own.
+enum class Urgency { InLine, AtOnce };
 
 // A call started on a worker whose answer is looked for within a wait.  A
 // call that has not answered stays out; its answer, should it come later,
@@ -113,9 +121,11 @@ class PendingAnswer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit PendingAnswer(std::function<Answer()> call) : State(std::make_shared<Shared>())
+    explicit PendingAnswer(std::function<Answer()> call, Urgency urgency = Urgency::InLine)
+        : State(std::make_shared<Shared>())
     {
-        RunOnWorker([state = State, call = std::move(call)] {
+        const auto run = urgency == Urgency::AtOnce ? RunOnOwnWorker : RunOnWorker;
+        run([state = State, call = std::move(call)] {
             std::optional<Answer> answer;
             try {
                 answer = call();
@@ -161,11 +171,11 @@ private:
 };
 
 // The call's answer when it comes within the milliseconds; none otherwise,
-// and a later answer is dropped.
+// and a later answer is dropped.  The call starts at once.
 template <class Answer>
 std::optional<Answer> AnswerWithin(unsigned milliseconds, std::function<Answer()> call)
 {
-    return PendingAnswer<Answer>(std::move(call)).Within(milliseconds);
+    return PendingAnswer<Answer>(std::move(call), Urgency::AtOnce).Within(milliseconds);
 }
 
 // What a path names, as a test of it finds.
@@ -176,8 +186,11 @@ enum class PathKind { Nothing, Directory, OtherThanDirectory };
 std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds);
 
 // The test whether the path names a directory (as DirectoryExists), started
-// on a worker.
-PendingAnswer<bool> StartDirectoryTest(const char *path);
+// on a worker.  A test of the same path still out is shared rather than
+// started again, so that a server that never answers holds one worker per
+// directory, however often its directories are tested.  An AtOnce test is
+// always a test of its own.
+PendingAnswer<bool> StartDirectoryTest(const char *path, Urgency urgency = Urgency::InLine);
 
 // The whole file (as ReadWholeFile) when the system answers within the
 // milliseconds; none when it cannot be read, and then fault (when given)

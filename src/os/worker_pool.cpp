@@ -56,3 +56,10 @@ void RunOnWorker(std::function<void()> job)
         --pool->Running;
     }
 }
+
+void RunOnOwnWorker(std::function<void()> job)
+{
+    // The job is kept for the line should no worker be started.
+    if (!StartWorker(job))
+        RunOnWorker(std::move(job));
+}

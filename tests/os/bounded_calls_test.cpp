@@ -102,7 +102,7 @@ TEST(BoundedCalls, ShowALateAnswerAtALaterLookOnly)
     EXPECT_THAT(pending.Result(), Optional(2));
 }
 
-TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurn)
+TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACallWaitedForStartsAtOnce)
 {
     const OpenAtEnd held;
     const unsigned count = 3 * MostWorkers;
@@ -110,6 +110,9 @@ TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurn)
     for (unsigned at = 0; at < count; ++at)
         pending.emplace_back(HeldBack(held.gate, static_cast<int>(at)));
     ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
+    // Every worker of the pool is held and the line is long: a call waited
+    // for by itself does not join it.
+    EXPECT_THAT(AnswerWithin<int>(Long, [] { return -1; }), Optional(-1));
     held.gate->Open();
     for (unsigned at = 0; at < count; ++at)
         EXPECT_THAT(pending[at].Within(Long), Optional(static_cast<int>(at)));

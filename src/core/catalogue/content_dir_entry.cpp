@@ -18,12 +18,12 @@ std::optional<std::string> Resolve(const ContentDirEntry &entry, LookUp lookUp)
 }
 
 // A directory that resolves to none is known at once not to exist.
-void StartTest(ContentDirEntry &entry, const std::optional<std::string> &path)
+void StartTest(ContentDirEntry &entry, const std::optional<std::string> &path, Urgency urgency)
 {
     entry.Exists = false;
     entry.ExistsTest.reset();
     if (path)
-        entry.ExistsTest.emplace(StartDirectoryTest(path->c_str()));
+        entry.ExistsTest.emplace(StartDirectoryTest(path->c_str(), urgency));
 }
 
 } // namespace
@@ -41,14 +41,9 @@ std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const 
     });
 }
 
-void StartExistsTest(ContentDirEntry &entry)
-{
-    StartTest(entry, ResolveEntryPath(entry));
-}
-
 void StartExistsTest(ContentDirEntry &entry, const EnvironmentValues &environment)
 {
-    StartTest(entry, ResolveEntryPath(entry, environment));
+    StartTest(entry, ResolveEntryPath(entry, environment), Urgency::InLine);
 }
 
 bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point deadline)
@@ -65,7 +60,8 @@ bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point
 
 std::optional<bool> UpdateExists(ContentDirEntry &entry, unsigned milliseconds)
 {
-    StartExistsTest(entry);
+    // Waited for by itself: not in line behind the list's tests.
+    StartTest(entry, ResolveEntryPath(entry), Urgency::AtOnce);
     if (!CollectExists(entry, std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds)))
         return std::nullopt;
     return entry.Exists;

@@ -44,19 +44,18 @@ std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry);
 // The same, the variable's value taken from the environment as read before.
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const EnvironmentValues &environment);
 
-// Starts the test whether the entry's directory exists; Exists is false
-// until it answers.  The second form takes the variable's value from the
-// environment as read before.
-void StartExistsTest(ContentDirEntry &entry);
+// Starts the test whether the entry's directory exists, in the workers'
+// line, the variable's value taken from the environment as read before;
+// Exists is false until it answers.
 void StartExistsTest(ContentDirEntry &entry, const EnvironmentValues &environment);
 
 // Records the answer of the entry's test in Exists when it comes by the
 // deadline; false while the test is still out.
 bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point deadline);
 
-// Tests whether the entry's directory exists, waiting at most the
-// milliseconds; records and returns the result, none while the test is
-// still out.
+// Tests whether the entry's directory exists, at once (not in line behind
+// the list's tests), waiting at most the milliseconds; records and returns
+// the result, none while the test is still out.
 std::optional<bool> UpdateExists(ContentDirEntry &entry, unsigned milliseconds);
 
 #endif
