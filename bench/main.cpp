@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -111,10 +112,13 @@ FixedFigures MeasureFixed(const ModuleRuns &runs, const BenchTree &tree)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 && argc != 5) {
-        std::cerr << "usage: dirvane_bench RESULTS.json [SLOW_BACKING SLOW_MOUNT LOOKUP_DELAY_MS]\n";
+    if (argc != 2 && argc != 6) {
+        std::cerr << "usage: dirvane_bench RESULTS.json [SLOW_BACKING SLOW_MOUNT LOOKUP_DELAY_MS SLOW_RELEASE]\n";
         return 2;
     }
+    std::optional<ReleaseAtEnd> release;
+    if (argc == 6)
+        release.emplace(argv[5]);
     try {
         const std::size_t largest = Plans[std::size(Plans) - 1].Entries;
         std::cerr << "bench: making " << largest << " content directories\n";
@@ -127,7 +131,7 @@ int main(int argc, char **argv)
             std::cerr << "bench: " << plan.Entries << " entries, " << plan.Repetitions << " runs\n";
             results.Sizes.push_back(Measure(runs, tree.Catalogue(plan.Entries), plan.Repetitions));
         }
-        if (argc == 5) {
+        if (argc == 6) {
             const SlowServer server{argv[2], argv[3], std::stod(argv[4])};
             results.LookupDelay = server.LookupDelay;
             for (const SlowPlan &plan : SlowPlans) {

@@ -46,6 +46,11 @@ void MeetEveryName(const std::vector<std::string> &directories)
 
 } // namespace
 
+ReleaseAtEnd::~ReleaseAtEnd()
+{
+    std::ofstream(Marker, std::ios::binary).flush();
+}
+
 SlowFigures MeasureSlowOpening(const ModuleRuns &runs, const SlowServer &server, const std::string &settingsRoot,
                                std::size_t entries, bool oneSilent, int repetitions)
 {

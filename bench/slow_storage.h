@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 struct SlowFigures {
     std::size_t Entries = 0;
@@ -23,6 +24,19 @@ struct SlowServer {
     std::string Backing;
     std::string Mount;
     double LookupDelay = 0; // milliseconds
+};
+
+// Makes the server answer every lookup it holds when it goes, by the file
+// it watches for: a process cannot end while a lookup of its own is held.
+class ReleaseAtEnd {
+public:
+    explicit ReleaseAtEnd(std::string marker) : Marker(std::move(marker)) {}
+    ~ReleaseAtEnd();
+    ReleaseAtEnd(const ReleaseAtEnd &) = delete;
+    ReleaseAtEnd &operator=(const ReleaseAtEnd &) = delete;
+
+private:
+    std::string Marker;
 };
 
 // Times the manager's opening on a catalogue of the entries, each a

@@ -31,7 +31,8 @@ if [ -e /dev/fuse ]; then
   trap stop_server EXIT
   for _ in $(seq 200); do [ -e "$server/mount/mounted" ] && break; sleep 0.05; done
   if [ -e "$server/mount/mounted" ]; then
-    slow=("Z:${server//\//\\}\\backing" "Z:${server//\//\\}\\mount" "$lookup_delay")
+    slow=("Z:${server//\//\\}\\backing" "Z:${server//\//\\}\\mount" "$lookup_delay"
+          "Z:${server//\//\\}\\lookups.release")
   else
     echo "bench: the slow file server did not mount; no slow-storage table" >&2
     cat "$server/slow_fs.log" >&2

@@ -1,7 +1,10 @@
 // The pool of workers for calls that may block: jobs wait in line, and up to
-// MostWorkers threads take them in turn; a worker ends when the line is
-// empty.  The line is shared with every worker, so it outlives the program's
-// own reference to it (a worker may still be out when the program ends).
+// MostWorkers threads take them in turn.  A worker waits a while for the
+// next job before it ends, so that calls close together reuse it; starting
+// a thread is costly, and the caller (Layout's thread) starts at most one:
+// the workers start further ones while the line is long.  The pool is
+// shared with every worker, so it outlives the program's own reference to
+// it (a worker may still be out when the program ends).
 #include "os/os_services.h"
 #include "os/worker_start.h"
 
@@ -9,10 +12,19 @@
 
 namespace {
 
+// How long an idle worker waits for another job before it ends (and lets
+// go of the module it keeps loaded).
+constexpr auto IdleWait = std::chrono::seconds(5);
+// Workers being started at once, at most: each start is one thread's.
+constexpr unsigned MostStarting = 4;
+
 struct Pool {
     std::mutex Lock;
+    std::condition_variable JobWaiting;
     std::deque<std::function<void()>> Jobs;
-    unsigned Running = 0;
+    unsigned Running = 0;  // workers started and not yet ended
+    unsigned Starting = 0; // of those, the ones not yet taking jobs
+    unsigned Idle = 0;     // of those, the ones waiting for a job
 };
 
 std::shared_ptr<Pool> ThePool()
@@ -21,20 +33,54 @@ std::shared_ptr<Pool> ThePool()
     return pool;
 }
 
+void TakeJobs(const std::shared_ptr<Pool> &pool);
+
+// Counts one more worker to start when the line holds more jobs than the
+// workers at hand take; the caller starts it (Start) once the lock is let go.
+bool WantsWorker(Pool &pool, unsigned mostRunning)
+{
+    if (pool.Jobs.size() <= pool.Idle || pool.Starting >= MostStarting || pool.Running >= mostRunning)
+        return false;
+    ++pool.Running;
+    ++pool.Starting;
+    return true;
+}
+
+void Start(const std::shared_ptr<Pool> &pool)
+{
+    if (StartWorker([pool] { TakeJobs(pool); }))
+        return;
+    const std::lock_guard<std::mutex> hold(pool->Lock);
+    --pool->Running;
+    --pool->Starting;
+}
+
 void TakeJobs(const std::shared_ptr<Pool> &pool)
 {
+    std::unique_lock<std::mutex> hold(pool->Lock);
+    --pool->Starting;
     for (;;) {
-        std::function<void()> job;
-        {
-            const std::lock_guard<std::mutex> hold(pool->Lock);
-            if (pool->Jobs.empty()) {
-                --pool->Running;
-                return;
-            }
-            job = std::move(pool->Jobs.front());
-            pool->Jobs.pop_front();
+        ++pool->Idle;
+        const bool hasJob = pool->JobWaiting.wait_for(hold, IdleWait, [&] { return !pool->Jobs.empty(); });
+        --pool->Idle;
+        if (!hasJob) {
+            --pool->Running;
+            return;
         }
+        std::function<void()> job = std::move(pool->Jobs.front());
+        pool->Jobs.pop_front();
+        const bool another = WantsWorker(*pool, MostWorkers);
+        hold.unlock();
+        if (another)
+            Start(pool);
         job();
+        job = nullptr; // what the job holds goes before the worker waits again
+        hold.lock();
+        // A worker started beyond the pool's size for one job ends with it.
+        if (pool->Running > MostWorkers) {
+            --pool->Running;
+            return;
+        }
     }
 }
 
@@ -44,22 +90,29 @@ void TakeJobs(const std::shared_ptr<Pool> &pool)
 void RunOnWorker(std::function<void()> job)
 {
     const std::shared_ptr<Pool> pool = ThePool();
+    bool another = false;
     {
         const std::lock_guard<std::mutex> hold(pool->Lock);
         pool->Jobs.push_back(std::move(job));
-        if (pool->Running >= MostWorkers)
-            return;
-        ++pool->Running;
+        pool->JobWaiting.notify_one();
+        another = WantsWorker(*pool, MostWorkers);
     }
-    if (!StartWorker([pool] { TakeJobs(pool); })) {
-        const std::lock_guard<std::mutex> hold(pool->Lock);
-        --pool->Running;
-    }
+    if (another)
+        Start(pool);
 }
 
 void RunOnOwnWorker(std::function<void()> job)
 {
-    // The job is kept for the line should no worker be started.
-    if (!StartWorker(job))
-        RunOnWorker(std::move(job));
+    const std::shared_ptr<Pool> pool = ThePool();
+    bool another = false;
+    {
+        const std::lock_guard<std::mutex> hold(pool->Lock);
+        // First in line: an idle worker takes it at once; without one, a
+        // worker is started for it even when the pool is full.
+        pool->Jobs.push_front(std::move(job));
+        pool->JobWaiting.notify_one();
+        another = WantsWorker(*pool, MostWorkers + MostStarting + pool->Running);
+    }
+    if (another)
+        Start(pool);
 }

@@ -75,6 +75,7 @@ SlowDrive::~SlowDrive()
         return;
     // Lets every lookup held in the dead folder answer, then unmounts.
     records_.MakeFile("lookups.release");
+    Awaits(records_.Inside("lookups.released"), true);
     RunChild("/usr/bin/fusermount3", {"-u", "-z", UnixPathOf(mount_.Path())});
     Awaits(Inside("mounted"), false);
 }

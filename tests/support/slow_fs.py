@@ -3,8 +3,11 @@
 Serves the folder BACKING at MOUNTPOINT.  Every lookup of a name (and every
 reading of a file's attributes, which is the same call here) answers after
 DELAY milliseconds; a lookup of anything inside the folder "dead" (the
-folder itself answers) never answers until a file LOOKUPS.release is made,
-or until its life of LIFETIME seconds is over, when it unmounts itself.
+folder itself answers) never answers until a file LOOKUPS.release is made
+(LOOKUPS.released then says that every such lookup has been let go), or
+until its life of LIFETIME seconds is over, when it unmounts itself.  A
+process cannot end while a lookup of its own is held, so its user makes
+the release file before it ends.
 Every name looked up is written, a line each, to the file LOOKUPS.  Run with the interpreter the fusepy package was installed for.
 
 usage: slow_fs.py BACKING MOUNTPOINT DELAY LIFETIME LOOKUPS
@@ -118,6 +121,8 @@ def release_when_asked(server, marker):
     while not os.path.exists(marker):
         time.sleep(0.05)
     server.released.set()
+    with open(marker + 'd', 'w', encoding='utf-8'):
+        pass
 
 
 def main():
