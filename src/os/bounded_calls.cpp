@@ -18,6 +18,11 @@ std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds)
 
 namespace {
 
+std::function<bool()> DirectoryTest(std::string path)
+{
+    return [path = std::move(path)] { return DirectoryExists(path.c_str()); };
+}
+
 // The directory tests in line that may still be out, by path.  Ended tests
 // are dropped when the map has doubled since it was last cleared of them.
 struct OutstandingTests {
@@ -43,21 +48,40 @@ OutstandingTests &Outstanding()
 
 } // namespace
 
-PendingAnswer<bool> StartDirectoryTest(const char *path, Urgency urgency)
+PendingAnswer<bool> StartDirectoryTest(const char *path)
 {
-    std::string text = path ? path : "";
-    const auto test = [text] { return DirectoryExists(text.c_str()); };
-    if (urgency == Urgency::AtOnce)
-        return PendingAnswer<bool>(test, Urgency::AtOnce);
+    return PendingAnswer<bool>(DirectoryTest(path ? path : ""), Urgency::AtOnce);
+}
+
+std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::string> &paths)
+{
     OutstandingTests &outstanding = Outstanding();
     const std::lock_guard<std::mutex> hold(outstanding.Lock);
-    const auto found = outstanding.ByPath.find(text);
-    if (found != outstanding.ByPath.end() && !found->second.EndsBy(PendingAnswer<bool>::Clock::now()))
-        return found->second;
     outstanding.DropEnded();
-    PendingAnswer<bool> started(test);
-    outstanding.ByPath.insert_or_assign(std::move(text), started);
-    return started;
+    // Each path's test still out, or its place among the tests started now.
+    const auto now = PendingAnswer<bool>::Clock::now();
+    std::vector<std::optional<PendingAnswer<bool>>> shared(paths.size());
+    std::vector<std::size_t> started;
+    std::vector<std::function<bool()>> tests;
+    for (std::size_t at = 0; at < paths.size(); ++at) {
+        const auto found = outstanding.ByPath.find(paths[at]);
+        if (found != outstanding.ByPath.end() && !found->second.EndsBy(now)) {
+            shared[at] = found->second;
+        } else {
+            started.push_back(at);
+            tests.push_back(DirectoryTest(paths[at]));
+        }
+    }
+    std::vector<PendingAnswer<bool>> fresh = PendingAnswer<bool>::StartAll(std::move(tests));
+    for (std::size_t i = 0; i < started.size(); ++i) {
+        shared[started[i]] = fresh[i];
+        outstanding.ByPath.insert_or_assign(paths[started[i]], fresh[i]);
+    }
+    std::vector<PendingAnswer<bool>> answers;
+    answers.reserve(paths.size());
+    for (std::optional<PendingAnswer<bool>> &answer : shared)
+        answers.push_back(std::move(*answer));
+    return answers;
 }
 
 std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned milliseconds, FileFault *fault)

@@ -13,6 +13,8 @@
 #ifndef DIRVANE_OS_SERVICES_H
 #define DIRVANE_OS_SERVICES_H
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -101,7 +103,8 @@ std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nu
 // never runs code of an unloaded module.  The job must own copies of all it
 // uses.
 inline constexpr unsigned MostWorkers = 256;
-void RunOnWorker(std::function<void()> job);
+// The job is run `copies` times, each on a worker of its own.
+void RunOnWorker(std::function<void()> job, std::size_t copies = 1);
 
 // A call someone waits for by itself (a switch, a file's read) does not wait
 // in line behind the pool's calls: it starts on a worker of its own at once
@@ -114,43 +117,48 @@ enum class Urgency { InLine, AtOnce };
 // A call started on a worker whose answer is looked for within a wait.  A
 // call that has not answered stays out; its answer, should it come later,
 // shows at a later look, and is dropped when every copy of the object has
-// gone.  The answer lives in a state the copies and the worker share, so
+// gone.  The answer lives in a state the copies and the workers share, so
 // neither outlives what it uses.  A call that throws ends without an answer.
+//
+// Calls started together (StartAll) share one state: as many workers as
+// there are calls, up to MostWorkers, each take the next call not yet
+// taken, and a wait for any of them wakes when all have ended (or at its
+// deadline), so that many short calls cost little more than one.
 template <class Answer>
 class PendingAnswer {
 public:
     using Clock = std::chrono::steady_clock;
 
     explicit PendingAnswer(std::function<Answer()> call, Urgency urgency = Urgency::InLine)
-        : State(std::make_shared<Shared>())
+        : PendingAnswer(Start(One(std::move(call)), urgency), 0)
     {
-        const auto run = urgency == Urgency::AtOnce ? RunOnOwnWorker : RunOnWorker;
-        run([state = State, call = std::move(call)] {
-            std::optional<Answer> answer;
-            try {
-                answer = call();
-            } catch (...) { // ended without an answer; the caller sees no answer, as from a call still out
-            }
-            const std::lock_guard<std::mutex> hold(state->Lock);
-            state->Result = std::move(answer);
-            state->Ended = true;
-            state->Finished.notify_all();
-        });
+    }
+
+    static std::vector<PendingAnswer> StartAll(std::vector<std::function<Answer()>> calls)
+    {
+        const std::shared_ptr<Shared> state = Start(std::move(calls), Urgency::InLine);
+        std::vector<PendingAnswer> answers;
+        answers.reserve(state->Calls.size());
+        for (std::size_t at = 0; at < state->Calls.size(); ++at)
+            answers.push_back(PendingAnswer(state, at));
+        return answers;
     }
 
     // Waits until the call has ended or the deadline has passed, whichever
-    // comes first; whether it has ended.
+    // comes first (for a call started with others: until all have ended);
+    // whether it has ended.
     bool EndsBy(Clock::time_point deadline) const
     {
+        if (Ended())
+            return true;
         std::unique_lock<std::mutex> hold(State->Lock);
-        return State->Finished.wait_until(hold, deadline, [&] { return State->Ended; });
+        return State->AllEnded.wait_until(hold, deadline, [&] { return Ended(); });
     }
 
     // The answer of a call that has ended; none while it is out or when it failed.
     std::optional<Answer> Result() const
     {
-        const std::lock_guard<std::mutex> hold(State->Lock);
-        return State->Result;
+        return Ended() ? State->Slots[At].Result : std::nullopt;
     }
 
     // The answer when it comes within the milliseconds; none otherwise.
@@ -161,13 +169,66 @@ public:
     }
 
 private:
-    struct Shared {
-        std::mutex Lock;
-        std::condition_variable Finished;
-        std::optional<Answer> Result;
-        bool Ended = false;
+    struct Slot {
+        std::optional<Answer> Result; // written once, before Ended
+        std::atomic<bool> Ended{false};
     };
+    struct Shared {
+        explicit Shared(std::vector<std::function<Answer()>> calls)
+            : Calls(std::move(calls)), Slots(new Slot[Calls.size()]), Unfinished(Calls.size())
+        {
+        }
+        std::vector<std::function<Answer()>> Calls;
+        std::unique_ptr<Slot[]> Slots;
+        std::atomic<std::size_t> Next{0};
+        std::atomic<std::size_t> Unfinished;
+        std::mutex Lock;
+        std::condition_variable AllEnded;
+    };
+
+    PendingAnswer(std::shared_ptr<Shared> state, std::size_t at) : State(std::move(state)), At(at) {}
+
+    static std::vector<std::function<Answer()>> One(std::function<Answer()> call)
+    {
+        std::vector<std::function<Answer()>> calls;
+        calls.push_back(std::move(call));
+        return calls;
+    }
+
+    // Takes calls until none is left.
+    static void RunCalls(const std::shared_ptr<Shared> &state)
+    {
+        for (std::size_t at = state->Next++; at < state->Calls.size(); at = state->Next++) {
+            std::optional<Answer> answer;
+            try {
+                answer = state->Calls[at]();
+            } catch (...) { // ended without an answer; the caller sees no answer, as from a call still out
+            }
+            state->Calls[at] = nullptr;
+            state->Slots[at].Result = std::move(answer);
+            state->Slots[at].Ended.store(true, std::memory_order_release);
+            if (--state->Unfinished == 0) {
+                const std::lock_guard<std::mutex> hold(state->Lock);
+                state->AllEnded.notify_all();
+            }
+        }
+    }
+
+    static std::shared_ptr<Shared> Start(std::vector<std::function<Answer()>> calls, Urgency urgency)
+    {
+        auto state = std::make_shared<Shared>(std::move(calls));
+        const std::size_t workers = std::min<std::size_t>(state->Calls.size(), MostWorkers);
+        if (urgency == Urgency::AtOnce)
+            RunOnOwnWorker([state] { RunCalls(state); });
+        else if (workers > 0)
+            RunOnWorker([state] { RunCalls(state); }, workers);
+        return state;
+    }
+
+    bool Ended() const { return State->Slots[At].Ended.load(std::memory_order_acquire); }
+
     std::shared_ptr<Shared> State;
+    std::size_t At = 0;
 };
 
 // The call's answer when it comes within the milliseconds; none otherwise,
@@ -186,11 +247,14 @@ enum class PathKind { Nothing, Directory, OtherThanDirectory };
 std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds);
 
 // The test whether the path names a directory (as DirectoryExists), started
-// on a worker.  A test of the same path still out is shared rather than
-// started again, so that a server that never answers holds one worker per
-// directory, however often its directories are tested.  An AtOnce test is
-// always a test of its own.
-PendingAnswer<bool> StartDirectoryTest(const char *path, Urgency urgency = Urgency::InLine);
+// on a worker of its own at once.
+PendingAnswer<bool> StartDirectoryTest(const char *path);
+
+// The same tests of many paths, started together in the workers' line.  A
+// test of the same path still out from an earlier start is shared rather
+// than started again, so that a server that never answers holds one worker
+// per directory, however often its directories are tested.
+std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::string> &paths);
 
 // The whole file (as ReadWholeFile) when the system answers within the
 // milliseconds; none when it cannot be read, and then fault (when given)

@@ -87,14 +87,19 @@ void TakeJobs(const std::shared_ptr<Pool> &pool)
 } // namespace
 
 // A job for which no worker can be started waits in line for the next one.
-void RunOnWorker(std::function<void()> job)
+void RunOnWorker(std::function<void()> job, std::size_t copies)
 {
     const std::shared_ptr<Pool> pool = ThePool();
     bool another = false;
     {
         const std::lock_guard<std::mutex> hold(pool->Lock);
+        for (std::size_t copy = 1; copy < copies; ++copy)
+            pool->Jobs.push_back(job);
         pool->Jobs.push_back(std::move(job));
-        pool->JobWaiting.notify_one();
+        if (copies == 1)
+            pool->JobWaiting.notify_one();
+        else
+            pool->JobWaiting.notify_all();
         another = WantsWorker(*pool, MostWorkers);
     }
     if (another)

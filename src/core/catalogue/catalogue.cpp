@@ -4,6 +4,7 @@
 #include "os/os_services.h"
 
 #include <utility>
+#include <vector>
 
 ContentDirEntry *EntryAt(const PtrArray &entries, std::int32_t index)
 {
@@ -34,6 +35,25 @@ void ExchangeWithNext(PtrArray &entries, std::int32_t index)
     if (!EntryAt(entries, index) || !EntryAt(entries, index + 1))
         return;
     std::swap(entries.Slots[index], entries.Slots[index + 1]);
+}
+
+void StartExistsTests(const PtrArray &entries, const EnvironmentValues &environment)
+{
+    std::vector<std::string> paths;
+    std::vector<ContentDirEntry *> tested;
+    for (std::uint32_t i = 0; i < entries.Count; ++i) {
+        ContentDirEntry &entry = *entries.At<ContentDirEntry>(i);
+        entry.Exists = false;
+        entry.ExistsTest.reset();
+        // A directory that resolves to none is known at once not to exist.
+        if (std::optional<std::string> path = ResolveEntryPath(entry, environment)) {
+            paths.push_back(std::move(*path));
+            tested.push_back(&entry);
+        }
+    }
+    std::vector<PendingAnswer<bool>> tests = StartDirectoryTests(paths);
+    for (std::size_t at = 0; at < tested.size(); ++at)
+        tested[at]->ExistsTest.emplace(std::move(tests[at]));
 }
 
 void CollectExistsTests(const PtrArray &entries, std::chrono::steady_clock::time_point deadline)

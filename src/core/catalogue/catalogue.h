@@ -23,6 +23,11 @@ void ExchangeWithNext(PtrArray &entries, std::int32_t index);
 // two compared without regard to case; -1 when none does.
 std::int32_t FindEntryFor(const PtrArray &entries, const char *directory);
 
+// Starts the test whether each entry's directory exists, all together in
+// the workers' line, the variables' values taken from the environment as
+// read before; each entry's Exists is false until its test answers.
+void StartExistsTests(const PtrArray &entries, const EnvironmentValues &environment);
+
 // Records in every entry whose directory's test is out the answer that
 // comes by the deadline; the tests all run at once, so the wait is the
 // slowest answer's or the deadline, whichever is sooner.

@@ -17,15 +17,6 @@ std::optional<std::string> Resolve(const ContentDirEntry &entry, LookUp lookUp)
     return lookUp(entry.EnvVar.get());
 }
 
-// A directory that resolves to none is known at once not to exist.
-void StartTest(ContentDirEntry &entry, const std::optional<std::string> &path, Urgency urgency)
-{
-    entry.Exists = false;
-    entry.ExistsTest.reset();
-    if (path)
-        entry.ExistsTest.emplace(StartDirectoryTest(path->c_str(), urgency));
-}
-
 } // namespace
 
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry)
@@ -39,11 +30,6 @@ std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const 
         const std::optional<std::string_view> value = environment.Find(name);
         return value ? std::optional<std::string>(*value) : std::nullopt;
     });
-}
-
-void StartExistsTest(ContentDirEntry &entry, const EnvironmentValues &environment)
-{
-    StartTest(entry, ResolveEntryPath(entry, environment), Urgency::InLine);
 }
 
 bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point deadline)
@@ -60,8 +46,13 @@ bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point
 
 std::optional<bool> UpdateExists(ContentDirEntry &entry, unsigned milliseconds)
 {
-    // Waited for by itself: not in line behind the list's tests.
-    StartTest(entry, ResolveEntryPath(entry), Urgency::AtOnce);
+    // Waited for by itself: not in line behind the list's tests.  A
+    // directory that resolves to none is known at once not to exist.
+    const std::optional<std::string> path = ResolveEntryPath(entry);
+    entry.Exists = false;
+    entry.ExistsTest.reset();
+    if (path)
+        entry.ExistsTest.emplace(StartDirectoryTest(path->c_str()));
     if (!CollectExists(entry, std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds)))
         return std::nullopt;
     return entry.Exists;

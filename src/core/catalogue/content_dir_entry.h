@@ -44,11 +44,6 @@ std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry);
 // The same, the variable's value taken from the environment as read before.
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const EnvironmentValues &environment);
 
-// Starts the test whether the entry's directory exists, in the workers'
-// line, the variable's value taken from the environment as read before;
-// Exists is false until it answers.
-void StartExistsTest(ContentDirEntry &entry, const EnvironmentValues &environment);
-
 // Records the answer of the entry's test in Exists when it comes by the
 // deadline; false while the test is still out.
 bool CollectExists(ContentDirEntry &entry, std::chrono::steady_clock::time_point deadline);

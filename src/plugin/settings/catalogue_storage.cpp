@@ -52,17 +52,9 @@ void EmptyForLoad(PluginState &state)
     SetControlInt(state, state.ConfigFrom, CTL_VALUE, LocalSettingsChoice);
 }
 
-// The entry with its directory's test started; the load collects the tests.
-std::unique_ptr<ContentDirEntry> EntryFrom(const SettingsEntry &read, const EnvironmentValues &environment)
-{
-    std::unique_ptr<ContentDirEntry> entry = CatalogueEntryFrom(read);
-    StartExistsTest(*entry, environment);
-    return entry;
-}
-
 // Puts the values one file held into the catalogue and the controls; false
 // when an entry could not be kept (memory ran out), which cuts the reading.
-bool Apply(PluginState &state, const SettingsDocument &document, const EnvironmentValues &environment)
+bool Apply(PluginState &state, const SettingsDocument &document)
 {
     if (document.RemotePath)
         SetControlText(state, state.SharedConfigPath, document.RemotePath->c_str());
@@ -73,7 +65,7 @@ bool Apply(PluginState &state, const SettingsDocument &document, const Environme
     if (document.CreateTemplate)
         SetControlText(state, state.Template, document.CreateTemplate->c_str());
     for (const SettingsEntry &entry : document.Entries) {
-        if (!AppendEntry(state.Entries, EntryFrom(entry, environment)))
+        if (!AppendEntry(state.Entries, CatalogueEntryFrom(entry)))
             return false;
     }
     if (document.UseRemotePath)
@@ -178,11 +170,12 @@ bool LoadSettings(PluginState &state, const char *path)
     const EnvironmentValues environment = EnvironmentValues::Current();
     const SettingsChainFile *cut = nullptr; // the file whose entries could not all be kept
     for (const SettingsChainFile &file : chain.Files) {
-        if (!Apply(state, file.Document, environment)) {
+        if (!Apply(state, file.Document)) {
             cut = &file;
             break;
         }
     }
+    StartExistsTests(state.Entries, environment);
     CollectExistsTests(state.Entries,
                        std::chrono::steady_clock::now() + std::chrono::milliseconds(ListAnswerWaitMilliseconds));
     if (chain.Problem || cut)

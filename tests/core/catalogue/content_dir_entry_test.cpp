@@ -1,5 +1,6 @@
 #include "core/catalogue/content_dir_entry.h"
 
+#include "core/catalogue/catalogue.h"
 #include "core/environment/environment_values.h"
 
 #include "support/scoped_variable.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -92,13 +94,24 @@ TEST(UpdateExists, RecordsWhetherTheResolvedDirectoryIsOnDisk)
         EXPECT_EQ(UpdateExists(c.entry, wait), c.exists);
         EXPECT_EQ(c.entry.Exists, c.exists);
         EXPECT_FALSE(c.entry.ExistsTest);
-        c.entry.Exists = !c.exists;
-        StartExistsTest(c.entry, environment);
-        EXPECT_FALSE(c.entry.Exists) << "no answer is taken for one before it comes";
-        EXPECT_TRUE(CollectExists(c.entry, std::chrono::steady_clock::now() + std::chrono::milliseconds(wait)));
-        EXPECT_EQ(c.entry.Exists, c.exists);
-        EXPECT_FALSE(c.entry.ExistsTest);
     }
+    // The same tests all started together, the variables read before, and collected.
+    PtrArray entries;
+    for (Case &c : cases) {
+        auto entry = std::make_unique<ContentDirEntry>();
+        entry->Mode = c.entry.Mode;
+        SetString(entry->Path, c.entry.Path.get());
+        SetString(entry->EnvVar, c.entry.EnvVar.get());
+        entry->Exists = !c.exists;
+        ASSERT_TRUE(AppendEntry(entries, std::move(entry)));
+    }
+    StartExistsTests(entries, environment);
+    CollectExistsTests(entries, std::chrono::steady_clock::now() + std::chrono::milliseconds(wait));
+    for (std::uint32_t i = 0; i < entries.Count; ++i) {
+        EXPECT_EQ(EntryAt(entries, static_cast<std::int32_t>(i))->Exists, cases[i].exists) << "entry " << i;
+        EXPECT_FALSE(EntryAt(entries, static_cast<std::int32_t>(i))->ExistsTest) << "entry " << i;
+    }
+    EmptyCatalogue(entries);
 }
 
 } // namespace
