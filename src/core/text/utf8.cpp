@@ -9,6 +9,16 @@ bool IsContinuation(unsigned char byte)
 
 } // namespace
 
+std::size_t Utf8WholeCharactersWithin(std::string_view bytes, std::size_t most)
+{
+    if (bytes.size() <= most)
+        return bytes.size();
+    std::size_t end = most;
+    while (end > 0 && IsContinuation(static_cast<unsigned char>(bytes[end])))
+        --end;
+    return end;
+}
+
 std::size_t Utf8CharacterLength(std::string_view bytes)
 {
     if (bytes.empty())

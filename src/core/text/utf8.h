@@ -20,6 +20,10 @@ std::size_t Utf8CharacterLength(std::string_view bytes);
 // The code point of a well-formed character of the given length.
 std::uint32_t Utf8CodePoint(std::string_view character);
 
+// The length of the longest start of the bytes, at most MOST bytes long, that
+// ends between two characters: a text cut there never ends in half a character.
+std::size_t Utf8WholeCharactersWithin(std::string_view bytes, std::size_t most);
+
 // True when the bytes are well-formed UTF-8 throughout.
 bool IsUtf8(std::string_view bytes);
 

@@ -53,4 +53,14 @@ TEST(Utf8Characters, AreWalkedWithTheirCodePoints)
     EXPECT_EQ(codes, (std::vector<std::uint32_t>{0x61, 0xF6, 0x65E5, 0x1F600}));
 }
 
+// "a", "ö" (2 bytes), "日" (3), "😀" (4): a cut at each byte count keeps the
+// characters that fit whole.
+TEST(Utf8Characters, AreCutOnlyBetweenCharacters)
+{
+    const std::string text = "a\xC3\xB6\xE6\x97\xA5\xF0\x9F\x98\x80";
+    const std::size_t kept[] = {0, 1, 1, 3, 3, 3, 6, 6, 6, 6, 10, 10};
+    for (std::size_t most = 0; most < std::size(kept); ++most)
+        EXPECT_EQ(Utf8WholeCharactersWithin(text, most), kept[most]) << "at most " << most << " bytes";
+}
+
 } // namespace

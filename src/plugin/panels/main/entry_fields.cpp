@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/settings_catalogue.h"
 #include "core/path/path_utils.h"
+#include "core/text/utf8.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/directory_no_answer.h"
 #include "plugin/switching/select_current_entry.h"
@@ -15,14 +16,15 @@
 namespace {
 
 // The text of an entry field.  A text longer than a settings file keeps
-// whole is cut to that length, and the field and the status line say so.
+// whole is cut to that length, before the character it would split, and the
+// field and the status line say so.
 std::string EntryText(PluginState &state, ControlID field)
 {
     std::string text = GetControlText(state, field);
     if (text.size() > EntryTextLimit) {
-        text.resize(EntryTextLimit);
+        text.resize(Utf8WholeCharactersWithin(text, EntryTextLimit));
         SetControlText(state, field, text.c_str());
-        SetStatus(state, ("Text cut to " + std::to_string(EntryTextLimit) + " characters, the most Dirvane keeps").c_str(),
+        SetStatus(state, ("Text cut to " + std::to_string(EntryTextLimit) + " bytes, the most Dirvane keeps").c_str(),
                   false);
     }
     return text;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,17 +187,26 @@ TEST_F(Editing, FieldEditsChangeTheSelectedEntry)
     EXPECT_TRUE(session.Control("Available Content Dirs").rows.at(0).at(0).empty());
 }
 
+// A text longer than a settings file keeps is cut where the user sees it, and
+// never inside a character: 'n' and 300 two-byte letters are 601 bytes, and
+// byte 510 is the middle of the 255th letter.
 TEST_F(Editing, ATextLongerThanDirvaneKeepsIsCutWhereTheUserSeesIt)
 {
+    std::string accented = "n";
+    for (int i = 0; i < 300; ++i)
+        accented += "\xC3\xB6";
+    const std::string kept = "n" + accented.substr(1, 2 * 254);
     session.Start();
     ASSERT_TRUE(session.Host().click("Modify Dirs"));
-    ASSERT_TRUE(session.Host().click("Add"));
-    ASSERT_TRUE(session.Host().type("Comment", std::string(600, 'n')));
-    EXPECT_EQ(session.Control("Comment").text, std::string(510, 'n'));
-    EXPECT_EQ(session.Control("Available Content Dirs").rows.at(0).at(1), std::string(510, 'n'));
-    const layoutsim::ControlView status = session.Control(StatusLine);
-    ASSERT_FALSE(status.drawing.texts.empty());
-    EXPECT_EQ(status.drawing.texts.back().text, "Text cut to 510 characters, the most Dirvane keeps");
+    for (const auto &[typed, cut] : {std::pair{std::string(600, 'n'), std::string(510, 'n')}, std::pair{accented, kept}}) {
+        ASSERT_TRUE(session.Host().click("Add"));
+        ASSERT_TRUE(session.Host().type("Comment", typed));
+        EXPECT_EQ(session.Control("Comment").text, cut);
+        EXPECT_EQ(session.Control("Available Content Dirs").rows.back().at(1), cut);
+        const layoutsim::ControlView status = session.Control(StatusLine);
+        ASSERT_FALSE(status.drawing.texts.empty());
+        EXPECT_EQ(status.drawing.texts.back().text, "Text cut to 510 bytes, the most Dirvane keeps");
+    }
 }
 
 struct TestPathCase {
