@@ -122,6 +122,7 @@ protected:
     {
         for (const ScratchRoot &root : roots_)
             placeholders_.Add(root.Placeholder, root.Dir.Path());
+        placeholders_.Add("%VERSION%", DIRVANE_VERSION_TEXT);
     }
 
     std::string ScenarioFile(const fs::path &relative) const

@@ -1,5 +1,6 @@
 // The names a scenario's files use for the scratch directories of one run
-// (%SETTINGS%, %CONTENT%, %SHARED%), and their filling in.
+// (%SETTINGS%, %CONTENT%, %SHARED%) and the module's version (%VERSION%),
+// and their filling in.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "shown_text.h"
 #include "tool_failure.h"
 
+#include "core/product/product.h"
 #include "core/settings/settings_files.h"
 
 #include <CLI/CLI.hpp>
@@ -124,6 +125,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
     app.require_subcommand(1);
     app.fallthrough(); // the options may come after the command too
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app.set_version_flag("--version", std::string("dirvane ") + ProductVersion, "print dirvane's version and exit");
     std::string directory;
     std::string file;
     const CLI::Option *directoryOption =
@@ -153,6 +155,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp &) {
         parsed.Help = app.help();
+        return parsed;
+    } catch (const CLI::CallForVersion &) {
+        parsed.Help = app.version() + "\n";
         return parsed;
     } catch (const CLI::ParseError &error) {
         const auto chosen = std::find_if(subcommands.begin(), subcommands.end(),

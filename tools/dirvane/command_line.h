@@ -10,7 +10,7 @@
 struct ParsedCommandLine {
     const Command *Chosen = nullptr; // none when help was asked for
     Invocation Call;
-    std::string Help; // the help asked for
+    std::string Help; // the help or the version asked for
 };
 
 // Reads the arguments (UTF-8, the program's name first); every wrong use

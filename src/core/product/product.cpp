@@ -2,5 +2,5 @@
 
 std::string MainPanelTitle()
 {
-    return std::string(ProductName) + " " + ProductVersion + " - " + ProductCopyright;
+    return std::string(ProductNameAndVersion) + " - " + ProductCopyright;
 }

@@ -3,15 +3,20 @@
 #include "core/text/utf8.h"
 #include "os/os_services.h"
 
-#include <cstdio>
+#include <cctype>
+#include <charconv>
 
 namespace {
 
-std::string Escaped(const char *format, unsigned value)
+// "<" PREFIX, the value in upper-case hexadecimal of at least DIGITS digits, ">".
+std::string Escaped(const char *prefix, unsigned value, std::size_t digits)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+    char hex[8];
+    const std::string written(hex, std::to_chars(hex, hex + sizeof hex, value, 16).ptr);
+    std::string shown = std::string("<") + prefix + std::string(digits > written.size() ? digits - written.size() : 0, '0');
+    for (const char digit : written)
+        shown += static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    return shown + ">";
 }
 
 } // namespace
@@ -31,7 +36,7 @@ std::string HostDisplayText(HostEncoding encoding, std::string_view text)
     while (!text.empty()) {
         const std::size_t length = Utf8CharacterLength(text);
         if (length == 0) {
-            shown += Escaped("<0x%02X>", static_cast<unsigned char>(text[0]));
+            shown += Escaped("0x", static_cast<unsigned char>(text[0]), 2);
             text.remove_prefix(1);
             continue;
         }
@@ -39,7 +44,7 @@ std::string HostDisplayText(HostEncoding encoding, std::string_view text)
         if (const std::optional<std::string> carried = HostTextFor(encoding, character))
             shown += *carried;
         else
-            shown += Escaped("<U+%04X>", Utf8CodePoint(character));
+            shown += Escaped("U+", Utf8CodePoint(character), 4);
         text.remove_prefix(length);
     }
     return shown;

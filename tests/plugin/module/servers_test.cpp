@@ -37,7 +37,7 @@ TEST(ManagerServer, OpensItsPanelModallyAndReturnsWhenTheUserClosesIt)
     ASSERT_FALSE(session.Host().finished());
     const std::optional<layoutsim::PanelView> panel = session.Host().topPanel();
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->title, "Dirvane 1.0 - Copyright (c) 2026 the Dirvane authors");
+    EXPECT_EQ(panel->title, "Dirvane " DIRVANE_VERSION_TEXT " - Copyright (c) 2026 the Dirvane authors");
     bool activeWhileOpen = false;
     session.Host().onUiThread([&] { activeWhileOpen = ActiveState != nullptr; });
     EXPECT_TRUE(activeWhileOpen);

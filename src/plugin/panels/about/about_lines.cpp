@@ -4,12 +4,12 @@
 
 const char *const AboutLines[] = {
     YellowTag,
-    ProductName,
+    ProductNameAndVersion,
     BlankLineTag,
     BlackTag,
     "Content Directory Switcher/Manager for Lightwave 3D",
     DividerTag,
-    __DATE__, // the module's build date: "Jul  2 2002"
+    DIRVANE_SOURCE_DATE, // the date of the commit the module is built from: "Jul  2 2002"
     ProductCopyright,
     DividerTag,
     ProductWebAddress,

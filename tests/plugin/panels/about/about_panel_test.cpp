@@ -84,8 +84,8 @@ TEST_P(AboutSizes, FitTheLinesAndTheLogoForTheHostsTextHeight)
     };
     const int top = c.top;
     EXPECT_THAT(TextsOf(*panel),
-                ElementsAre(at("Dirvane", 4146, top), at("Content Directory Switcher/Manager for Lightwave 3D", 4139, top + 2 * th),
-                            at(__DATE__, 4139, top + 4 * th + 5), at("Copyright (c) 2026 the Dirvane authors", 4139, top + 5 * th + 5),
+                ElementsAre(at("Dirvane " DIRVANE_VERSION_TEXT, 4146, top), at("Content Directory Switcher/Manager for Lightwave 3D", 4139, top + 2 * th),
+                            at(DIRVANE_SOURCE_DATE, 4139, top + 4 * th + 5), at("Copyright (c) 2026 the Dirvane authors", 4139, top + 5 * th + 5),
                             at("https://dirvane.org", 4139, top + 7 * th + 10),
                             at("support@dirvane.org", 4139, top + 8 * th + 10)));
     // The two grooves: under the description and under the copyright line.
