@@ -12,6 +12,7 @@
 #include "layoutsim/host.h"
 #include "layoutsim/script.h"
 #include "options.h"
+#include "screen_changes.h"
 
 namespace {
 
@@ -39,9 +40,12 @@ void playScript(std::istream &in, layoutsim::Host &host, layoutsim::ScriptRunner
         runner.execute(line);
 }
 
-// The prompt: the same commands, typed one at a time; errors do not end it.
+// The prompt: the same commands, typed one at a time.  After each, what it
+// changed on screen; a mistyped command or one that cannot act says so and
+// the prompt goes on, without failing the run.
 void playInteractive(layoutsim::Host &host, layoutsim::ScriptRunner &runner)
 {
+    host.forgiveMistakes();
     printLine(kHelp);
     std::string line;
     while (true) {
@@ -51,10 +55,17 @@ void playInteractive(layoutsim::Host &host, layoutsim::ScriptRunner &runner)
         std::fflush(stdout);
         if (!std::getline(std::cin, line))
             break;
-        if (line == "help")
+        if (line == "help") {
             printLine(kHelp);
-        else
-            runner.execute(line);
+            continue;
+        }
+        const layoutsim::Screen before = layoutsim::lookAtScreen(host);
+        runner.execute(line);
+        const std::vector<std::string> changes =
+            layoutsim::screenChanges(before, layoutsim::lookAtScreen(host), host.transcript());
+        printLine(changes.empty() ? "  (nothing changed)" : "  what changed:");
+        for (const std::string &change : changes)
+            printLine("    " + change);
     }
 }
 
@@ -101,7 +112,7 @@ int main(int argc, char **argv)
             host.reportError("cannot read the script " + *options.script);
         }
         playScript(script, host, runner);
-    } else if (!options.script && _isatty(_fileno(stdin))) {
+    } else if (options.prompt || (!options.script && _isatty(_fileno(stdin)))) {
         playInteractive(host, runner);
     } else {
         playScript(std::cin, host, runner);

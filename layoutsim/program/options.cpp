@@ -44,6 +44,8 @@ void describe(CLI::App &app, ProgramOptions &options, ReadValues &values)
     app.add_option("--font", host.fontPath, "the TrueType font to draw with")->type_name("FILE");
     app.add_option("--script", options.script, "the user's actions, one a line (- for standard input)")
         ->type_name("FILE");
+    app.add_flag("--prompt", options.prompt,
+                 "the interactive prompt on standard input, even when it is no terminal (the default on one)");
     app.add_option("MODULE", options.module, "the plug-in module to load")->type_name("")->required();
     app.add_option("SERVER", options.server, "the server of the module to activate")->type_name("")->required();
 }

@@ -14,6 +14,7 @@ struct ProgramOptions {
     HostOptions host;
     std::optional<int> interfaceVersion;  // absent: the era's
     std::optional<std::string> script;  // "-" = standard input
+    bool prompt = false;  // the prompt on standard input, even when it is no terminal
     std::string module;
     std::string server;
 };

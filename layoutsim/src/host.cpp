@@ -171,6 +171,16 @@ void Host::reportError(const std::string &what)
     state_->transcript.error(what);
 }
 
+void Host::reportMistake(const std::string &what)
+{
+    state_->transcript.mistake(what);
+}
+
+void Host::forgiveMistakes()
+{
+    state_->transcript.forgiveMistakes();
+}
+
 bool Host::failed() const
 {
     return state_->transcript.failed();

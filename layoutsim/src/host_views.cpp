@@ -224,14 +224,14 @@ bool Host::snapshot(const std::string &pngPath)
     state_->ui.run([&] {
         HostPanel *panel = state_->topPanel();
         if (!panel) {
-            state_->transcript.error("snapshot " + pngPath + ": no open panel");
+            state_->transcript.mistake("snapshot " + pngPath + ": no open panel");
             return;
         }
         if (!panel->picture)
             state_->redraw(*panel);
         saved = panel->picture && panel->picture->savePng(pngPath);
         if (!saved)
-            state_->transcript.error("snapshot " + pngPath + ": cannot write the picture");
+            state_->transcript.mistake("snapshot " + pngPath + ": cannot write the picture");
     });
     return saved;
 }

@@ -114,7 +114,7 @@ bool ScriptRunner::execute(const std::string &rawLine)
     LineReader reader(line.substr(start));
     std::string command = *reader.word();
     auto malformed = [&](const std::string &usage) {
-        host_.reportError("malformed command: " + trimmed(line) + " (usage: " + usage + ")");
+        host_.reportMistake("malformed command: " + trimmed(line) + " (usage: " + usage + ")");
         return false;
     };
 
@@ -176,7 +176,7 @@ bool ScriptRunner::execute(const std::string &rawLine)
         std::string path = reader.rest();
         return path.empty() ? malformed("snapshot FILE.png") : host_.snapshot(path);
     }
-    host_.reportError("unknown command: " + trimmed(line));
+    host_.reportMistake("unknown command: " + trimmed(line));
     return false;
 }
 

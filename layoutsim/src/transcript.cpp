@@ -15,4 +15,10 @@ void Transcript::error(const std::string &what)
     add("error: " + what);
 }
 
+void Transcript::mistake(const std::string &what)
+{
+    failed_ = failed_ || !forgiving_;
+    add("error: " + what);
+}
+
 }  // namespace layoutsim

@@ -1,5 +1,6 @@
 // The user's actions on the topmost open panel.  Each runs on the UI thread;
-// one that cannot act reports "error: ..." and changes nothing.
+// one that cannot act reports the user's mistake ("error: ...") and changes
+// nothing.
 #include <cstdlib>
 #include <windows.h>
 
@@ -56,21 +57,21 @@ HostControl *usableControl(HostState &host, const std::string &action, const std
     std::string what = action + " " + quotedReference(reference);
     HostPanel *panel = host.topPanel();
     if (!panel) {
-        host.transcript.error(what + ": no open panel");
+        host.transcript.mistake(what + ": no open panel");
         return nullptr;
     }
     HostControl *control = findControl(*panel, reference);
     if (!control) {
-        host.transcript.error(what + ": no such control on \"" + panel->title + "\"");
+        host.transcript.mistake(what + ": no such control on \"" + panel->title + "\"");
         return nullptr;
     }
     if (control->state != ControlState::Drawn) {
-        host.transcript.error(what + ": the control is " + controlStateName(control->state));
+        host.transcript.mistake(what + ": the control is " + controlStateName(control->state));
         return nullptr;
     }
     // A control moved wholly above the panel's top edge is out of the user's reach.
     if (control->y + controlHeight(*control) <= 0) {
-        host.transcript.error(what + ": the control lies outside the panel");
+        host.transcript.mistake(what + ": the control lies outside the panel");
         return nullptr;
     }
     return control;
@@ -78,7 +79,7 @@ HostControl *usableControl(HostState &host, const std::string &action, const std
 
 void refuse(HostState &host, const std::string &action, const std::string &reference, const HostControl &control)
 {
-    host.transcript.error(action + " " + quotedReference(reference) + ": " + className(control.kind) +
+    host.transcript.mistake(action + " " + quotedReference(reference) + ": " + className(control.kind) +
                           " cannot take it");
 }
 
@@ -181,7 +182,7 @@ bool Host::choose(const std::string &reference, int index)
         }
         int count = static_cast<int>(popupItems(*control).size());
         if (index < 0 || index >= count) {
-            host.transcript.error("choose " + quotedReference(reference) + ": no item " + std::to_string(index) +
+            host.transcript.mistake("choose " + quotedReference(reference) + ": no item " + std::to_string(index) +
                                   " (the popup has " + std::to_string(count) + ")");
             return kRefused;
         }
@@ -203,7 +204,7 @@ bool Host::select(const std::string &reference, int row)
         }
         int count = listRowCount(*control);
         if (row < 0 || row >= count) {
-            host.transcript.error("select " + quotedReference(reference) + ": no row " + std::to_string(row) +
+            host.transcript.mistake("select " + quotedReference(reference) + ": no row " + std::to_string(row) +
                                   " (the list has " + std::to_string(count) + ")");
             return kRefused;
         }
@@ -223,7 +224,7 @@ bool Host::key(unsigned short code)
     return act(host, [&]() -> Acceptance {
         HostPanel *panel = host.topPanel();
         if (!panel) {
-            host.transcript.error("key " + std::to_string(code) + ": no open panel");
+            host.transcript.mistake("key " + std::to_string(code) + ": no open panel");
             return kRefused;
         }
         return Followup([panel, code] {
@@ -239,7 +240,7 @@ bool Host::close()
     return act(host, [&]() -> Acceptance {
         HostPanel *panel = host.topPanel();
         if (!panel) {
-            host.transcript.error("close: no open panel");
+            host.transcript.mistake("close: no open panel");
             return kRefused;
         }
         host.closePanel(*panel);
@@ -253,7 +254,7 @@ bool Host::movePanel(int x, int y)
     return act(host, [&]() -> Acceptance {
         HostPanel *panel = host.topPanel();
         if (!panel) {
-            host.transcript.error("move: no open panel");
+            host.transcript.mistake("move: no open panel");
             return kRefused;
         }
         panel->x = x;
@@ -274,7 +275,7 @@ bool Host::setEnv(const std::string &name, const std::string &value)
         const std::wstring wideName = wideOfUtf8(name), wideValue = wideOfUtf8(value);
         if (name.empty() || name.find('=') != std::string::npos ||
             !SetEnvironmentVariableW(wideName.c_str(), wideValue.c_str())) {
-            host.transcript.error("setenv " + name + ": not a valid variable name");
+            host.transcript.mistake("setenv " + name + ": not a valid variable name");
             return kRefused;
         }
         // The C runtime keeps its own copy of the environment.
@@ -289,7 +290,7 @@ bool Host::unsetEnv(const std::string &name)
     HostState &host = *state_;
     return act(host, [&]() -> Acceptance {
         if (name.empty() || name.find('=') != std::string::npos) {
-            host.transcript.error("unsetenv " + name + ": not a valid variable name");
+            host.transcript.mistake("unsetenv " + name + ": not a valid variable name");
             return kRefused;
         }
         const std::wstring wideName = wideOfUtf8(name);

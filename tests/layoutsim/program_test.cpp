@@ -104,6 +104,29 @@ TEST(LayoutsimProgram, MalformedAndUnknownCommandsAreErrors)
     }
 }
 
+// The prompt, as a user types at it: after each command what it changed; a
+// mistyped command says so, changes nothing and ends nothing; the run ends
+// well when the module did nothing wrong.
+TEST(LayoutsimProgram, ThePromptShowsWhatEachCommandChangedAndSurvivesTypingSlips)
+{
+    ChildOptions options;
+    options.Input = ChildInput::Pipe;
+    ChildProcess child(LAYOUTSIM_EXE, {"--prompt", "--content-dir", "C:\\Old", kModule, "Sample_Panel"}, options);
+    ASSERT_TRUE(child.Started());
+    for (const char *line : {"type \"Name\" C:\\New", "clik \"Greet\"", "click \"Greet\"", "click \"Switch\"", "close"})
+        ASSERT_TRUE(child.WriteLine(line)) << line;
+    const ChildRun &run = child.Wait();
+    EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
+    std::vector<std::string> lines;
+    std::istringstream out(run.Out);
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line.substr(line.rfind("layoutsim> ", 0) == 0 ? 11 : 0));
+    EXPECT_THAT(lines, ::testing::IsSupersetOf({"    \"Name\" text: \"\" -> \"C:\\New\"",
+                                                "error: unknown command: clik \"Greet\"", "  (nothing changed)",
+                                                "    shown: message: Hello | C:\\New",
+                                                "    content directory: C:\\New", "    panel closed: \"Sample Panel\""}));
+}
+
 TEST(LayoutsimProgram, OptionsReachThePlugIn)
 {
     ProgramRun run = runLayoutsim({"--settings-dir", "C:\\LW Settings", "--host-version", "7.3", kModule, "Sample_Quiet"});

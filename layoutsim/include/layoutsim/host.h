@@ -113,6 +113,10 @@ public:
     void setTranscriptSink(std::function<void(const std::string &)> sink);
     void report(const std::string &line);  // appends a transcript line
     void reportError(const std::string &what);  // "error: what", marks the run failed
+    // The user's mistake (a command that cannot act): "error: what", marking
+    // the run failed unless the host forgives mistakes (the prompt does).
+    void reportMistake(const std::string &what);
+    void forgiveMistakes();
     std::vector<std::string> commands() const;
     std::optional<std::string> contentDir() const;
     std::optional<PanelView> topPanel();
