@@ -17,6 +17,7 @@ packages=(
   libcli11-dev                 # dirvane.exe: command-line arguments (header-only CLI11)
   nlohmann-json3-dev           # dirvane.exe and its tests: JSON (header-only nlohmann-json)
   fuse3 python3-fusepy         # the slow file server of the slow-storage tests and benchmark
+  pandoc                       # the user guide as one HTML page in the release
 )
 
 missing=()

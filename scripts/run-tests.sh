@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test under one persistent wineserver: the
-# 64-bit tests always, the 32-bit ones wherever 32-bit programs can run.
+# Builds everything, packs the release and runs every test under one
+# persistent wineserver: the 64-bit tests always, the 32-bit ones wherever
+# 32-bit programs can run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/build.sh
+bash scripts/pack-release.sh
 # The portable layers natively, under the sanitizers, with each fuzzer briefly.
 ctest --preset native -j"$(nproc)"
 source scripts/wine-env.sh
@@ -13,5 +15,5 @@ if wine32_runs; then
   ctest --preset win32 -j"$(nproc)"
 else
   echo "test: this machine cannot run 32-bit programs (its kernel has no 32-bit emulation);"
-  echo "test: the 32-bit module, layoutsim and tests were built but not run"
+  echo "test: the 32-bit module and dirvane.exe were built and packed; its layoutsim and tests were neither built nor run"
 fi
