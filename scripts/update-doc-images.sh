@@ -10,4 +10,5 @@ cp build/demo/main-switched.png docs/images/main-panel-switched.png
 cp build/demo/create-default.png docs/images/create-panel.png
 cp build/demo/create-template.png docs/images/create-panel-template.png
 cp build/demo/about.png docs/images/about-panel.png
+python3 scripts/mark_unlabelled_controls.py docs/images/main-panel-modify.png docs/images/main-panel-controls.svg
 echo "update-doc-images: docs/images/ holds the demo's pictures"

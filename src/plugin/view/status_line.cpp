@@ -10,6 +10,8 @@ struct StatusLook {
     int TextColour;
 };
 
+constexpr const char *WelcomeStatus = "Welcome to Dirvane!";
+
 constexpr StatusLook IdleLook{IdleGrey, COLOUR_TEXT_WHITE};
 constexpr StatusLook SuccessLook{SuccessBlue, COLOUR_TEXT_WHITE};
 constexpr StatusLook FailureLook{FailureRed, COLOUR_TEXT_YELLOW};
@@ -19,7 +21,7 @@ void DrawStatusBar(PluginState &state, ControlID canvas)
     if (!canvas || !Drawing(state))
         return;
     const BarArea area = BarAreaOf(state, canvas);
-    const char *text = state.StatusText ? state.StatusText.get() : "Welcome to Dirvane!";
+    const char *text = state.StatusText ? state.StatusText.get() : WelcomeStatus;
     const StatusLook &look = !state.StatusText ? IdleLook : state.StatusOk ? SuccessLook : FailureLook;
     DrawBarBackground(state, state.MainPanel, area, look.Bar);
     DrawBarText(state, state.MainPanel, area, text, look.TextColour);
