@@ -11,6 +11,9 @@ ctest --preset native -j"$(nproc)"
 source scripts/wine-env.sh
 wine_start_server
 ctest --preset win64 -j"$(nproc)"
+if [ ! -e /dev/fuse ]; then
+  echo "test: this machine has no FUSE device (/dev/fuse); the slow file server's tests were skipped"
+fi
 if wine32_runs; then
   ctest --preset win32 -j"$(nproc)"
 else

@@ -4,6 +4,7 @@
 // directory that does not answer, a switch to one is reported, the quick
 // switch never looks at one, and a shared catalogue on one is reported and
 // never saved over.
+#include "support/host_messages.h"
 #include "support/layout_dirs.h"
 #include "support/settings_bytes.h"
 #include "support/slow_drive.h"
@@ -64,15 +65,6 @@ protected:
         return cells;
     }
 
-    static std::vector<std::string> Messages(const layoutsim::Host &host)
-    {
-        std::vector<std::string> messages;
-        for (const std::string &line : host.transcript())
-            if (line.rfind("message: ", 0) == 0)
-                messages.push_back(line);
-        return messages;
-    }
-
     LayoutDirs dirs;
     std::unique_ptr<SlowDrive> drive;
     const std::string local = dirs.Content.MakeDir("Local");
@@ -105,7 +97,7 @@ TEST_P(SlowStorage, TheManagerOpensWithoutWaitingForADirectoryThatNeverAnswers)
     EXPECT_THAT(cells, ElementsAre(checkMark, "", "?", checkMark));
 
     EXPECT_EQ(host->finishRun(), 0);
-    EXPECT_THAT(Messages(*host), IsEmpty());
+    EXPECT_THAT(MessagesShown(*host), IsEmpty());
     EXPECT_EQ(host->contentDir(), local);
     EXPECT_FALSE(host->failed());
 }
@@ -120,7 +112,7 @@ TEST_P(SlowStorage, ASwitchToADirectoryThatNeverAnswersIsReportedAndChangesNothi
     ASSERT_TRUE(host->click("Modify Dirs"));
     ASSERT_TRUE(host->select("Available Content Dirs", 0));
     ASSERT_TRUE(host->click("Set Content Directory"));
-    EXPECT_THAT(Messages(*host),
+    EXPECT_THAT(MessagesShown(*host),
                 ElementsAre("message: Dirvane Error:  The directory did not answer within 5 seconds: | " + deadShots));
     const layoutsim::ControlView status = *host->control("#24");
     ASSERT_FALSE(status.drawing.texts.empty());
@@ -146,7 +138,7 @@ TEST_P(SlowStorage, TheQuickSwitchToAReachableEntryNeverLooksAtAnUnreachableOne)
     EXPECT_TRUE(host->finished());
     EXPECT_EQ(host->finishRun(), 0);
     EXPECT_EQ(host->commands(), std::vector<std::string>{"ContentDirectory " + jobs});
-    EXPECT_THAT(Messages(*host), IsEmpty());
+    EXPECT_THAT(MessagesShown(*host), IsEmpty());
     for (const std::string &name : drive->Lookups())
         EXPECT_NE(name.rfind("/dead", 0), 0u) << "looked up " << name;
 }
@@ -160,7 +152,7 @@ TEST_P(SlowStorage, ASharedCatalogueThatNeverAnswersIsReportedAndNeverSavedOver)
         SettingsHeader + EntryBlock("Local", 0, local.c_str()) + "RemotePath " + shared + "\r\nUseRemotePath\r\n";
     ASSERT_TRUE(dirs.WriteConfig(config));
     const std::unique_ptr<layoutsim::Host> host = Start("KX-V_Dirvane", local);
-    EXPECT_THAT(Messages(*host),
+    EXPECT_THAT(MessagesShown(*host),
                 ElementsAre("message: Dirvane Error:  The config file's server did not answer within 5 seconds | " +
                             shared));
     // The local entries are shown.
@@ -173,7 +165,7 @@ TEST_P(SlowStorage, ASharedCatalogueThatNeverAnswersIsReportedAndNeverSavedOver)
     ASSERT_TRUE(host->click("Add"));
     ASSERT_TRUE(host->select("Available Content Dirs", 0));
     EXPECT_EQ(host->finishRun(), 0);
-    EXPECT_EQ(Messages(*host).back(),
+    EXPECT_EQ(MessagesShown(*host).back(),
               "message: Dirvane Error:  Unable to save config (the file server did not answer within 5 seconds) | " +
                   shared);
     EXPECT_EQ(drive->Read("dead\\Team.cfg"), team);

@@ -1,4 +1,5 @@
 #include "support/dirvane_session.h"
+#include "support/host_messages.h"
 
 #include "core/catalogue/catalogue.h"
 #include "plugin/state/plugin_state.h"
@@ -63,11 +64,7 @@ layoutsim::ControlView DirvaneSession::Control(const std::string &reference)
 
 std::vector<std::string> DirvaneSession::Messages() const
 {
-    std::vector<std::string> messages;
-    for (const std::string &line : host_.transcript())
-        if (line.rfind("message: ", 0) == 0)
-            messages.push_back(line);
-    return messages;
+    return MessagesShown(host_);
 }
 
 int DirvaneSession::Finish()

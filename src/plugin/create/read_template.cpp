@@ -5,6 +5,7 @@
 #include "os/os_services.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/view/create_status_line.h"
+#include "plugin/view/no_answer_messages.h"
 
 namespace {
 
@@ -29,10 +30,8 @@ std::optional<std::vector<std::string>> ReadTemplate(PluginState &state, const s
     if (fault == FileFault::NotFound)
         return Refuse(state, "Template doesn't exist", "Dirvane Error:  The following template file doesn't exist; aborting:",
                       file);
-    static_assert(AnswerWaitMilliseconds == 5000, "the message names the wait");
     if (fault == FileFault::NoAnswer)
-        return Refuse(state, "Template's server did not answer",
-                      "Dirvane Error:  The template file's server did not answer within 5 seconds; aborting:", file);
+        return Refuse(state, "Template's server did not answer", TemplateNoAnswerMessage, file);
     if (!bytes)
         return Refuse(state, "Error occured while opening template",
                       "Dirvane Error:  An error occured opening the template file; aborting:", file);

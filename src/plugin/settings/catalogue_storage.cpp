@@ -9,6 +9,7 @@
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/select_current_entry.h"
 #include "plugin/view/base_choice.h"
+#include "plugin/view/no_answer_messages.h"
 #include "plugin/view/selection_refresh.h"
 
 #include <memory>
@@ -34,8 +35,7 @@ const char *ProblemMessage(SettingsFileProblem problem)
     case SettingsFileProblem::TooLarge:
         return "Dirvane Error:  Config file is too large";
     case SettingsFileProblem::NoAnswer:
-        static_assert(AnswerWaitMilliseconds == 5000, "the message names the wait");
-        return "Dirvane Error:  The config file's server did not answer within 5 seconds";
+        return SettingsNoAnswerMessage;
     case SettingsFileProblem::RedirectLoop:
         break;
     }

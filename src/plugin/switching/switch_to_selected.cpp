@@ -3,8 +3,8 @@
 #include "core/catalogue/catalogue.h"
 #include "os/os_services.h"
 #include "plugin/state/plugin_state.h"
-#include "plugin/switching/directory_no_answer.h"
 #include "plugin/switching/select_current_entry.h"
+#include "plugin/view/no_answer_messages.h"
 #include "plugin/view/status_line.h"
 
 #include <optional>

@@ -5,8 +5,8 @@
 #include "core/path/path_utils.h"
 #include "core/text/utf8.h"
 #include "plugin/state/plugin_state.h"
-#include "plugin/switching/directory_no_answer.h"
 #include "plugin/switching/select_current_entry.h"
+#include "plugin/view/no_answer_messages.h"
 #include "plugin/view/selection_refresh.h"
 #include "plugin/view/status_line.h"
 
