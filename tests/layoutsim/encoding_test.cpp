@@ -33,12 +33,12 @@ std::string ansi(const std::wstring &text)
     return bytes;
 }
 
-struct EraCase {
+struct EncodingEraCase {
     Era era;
     bool utf8;
 };
 
-const EraCase kEras[] = {{Era::Layout96, false},
+const EncodingEraCase kEncodingEras[] = {{Era::Layout96, false},
                          {Era::Layout2015, false},
                          {Era::Layout2018, false},
                          {Era::Layout2020, true},
@@ -94,7 +94,7 @@ TEST_F(HostTest, EveryTextCrossesInTheErasEncodingBothWays)
 {
     const std::string codePage = ansi(L"J\u00F6bs");
     ASSERT_NE(codePage, kJobs) << "the system's ANSI code page is UTF-8: the ANSI eras cannot be told apart";
-    for (const EraCase &c : kEras) {
+    for (const EncodingEraCase &c : kEncodingEras) {
         SCOPED_TRACE(layoutsim::eraName(c.era));
         const std::string bytes = c.utf8 ? kJobs : codePage;
         g_plugInText = bytes;

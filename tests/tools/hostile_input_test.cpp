@@ -90,10 +90,10 @@ TEST_P(HostileInput, GetsItsStatusItsOneLineAndLeavesEveryFileAsExpected)
 
 const std::string Local = "<dir>\\Dirvane.cfg";
 const std::string Shared = "<dir>\\Team.cfg";
-const std::string A = EntryBlock("A", 0, "C:\\A");
-const std::string B = EntryBlock("B", 0, "C:\\B");
+const std::string EntryA = EntryBlock("A", 0, "C:\\A");
+const std::string EntryB = EntryBlock("B", 0, "C:\\B");
 const std::string Mine = EntryBlock("Mine", 0, "C:\\Mine");
-const std::string ToShared = "RemotePath " + Shared + "\r\nUseRemotePath\r\n";
+const std::string RedirectToShared = "RemotePath " + Shared + "\r\nUseRemotePath\r\n";
 // A name and a path with a NUL inside; the path's part before it exists.
 const std::string NulEntry = "Entry {\r\n  Name N\0ul\r\n  Mode 0\r\n  Path C:\\\0Job\r\n}\r\n"s;
 // A variable's name with a NUL inside, after the name of one that is set.
@@ -135,7 +135,7 @@ HostileCase IntoAFullDevice(const char *why, Folder before, std::vector<std::str
 const std::string LocalRedirecting = SettingsHeader + "RemotePath " + Shared + "\r\n" + Mine + "UseRemotePath\r\n";
 const std::string LocalMarkingPastTheEnd =
     SettingsHeader + "RemotePath " + Shared + "\r\nSkiptoEntry 5\r\n" + Mine + "UseRemotePath\r\n";
-const Folder Redirecting = {{"Dirvane.cfg", LocalRedirecting}, {"Team.cfg", SettingsHeader + A}};
+const Folder Redirecting = {{"Dirvane.cfg", LocalRedirecting}, {"Team.cfg", SettingsHeader + EntryA}};
 
 const std::vector<HostileCase> Cases = {
     // A redirection only Layout can follow is refused, naming the line.
@@ -145,8 +145,8 @@ const std::vector<HostileCase> Cases = {
             {{"Dirvane.cfg", "KXV_DVNCFG 0\n\n# the team's\nCreateBase 1\n\nUseRemotePath\n"}},
             {"--config", Local, "check"}, 1, Local + ": line 6 " + NoRemotePath),
     Refused("RelativeRemotePathToAFileOfTheCurrentFolder",
-            {{"Dirvane.cfg", SettingsHeader + A + "RemotePath Team.cfg\r\nUseRemotePath\r\n"},
-             {"Team.cfg", SettingsHeader + B}},
+            {{"Dirvane.cfg", SettingsHeader + EntryA + "RemotePath Team.cfg\r\nUseRemotePath\r\n"},
+             {"Team.cfg", SettingsHeader + EntryB}},
             {"--config", Local, "list"}, 1, Local + ": line 9 redirects (UseRemotePath) to Team.cfg" + Relative),
     Refused("RemotePathFromTheRootOfTheCurrentDrive",
             {{"Dirvane.cfg", SettingsHeader + "RemotePath \\Shared\\Team.cfg\r\nUseRemotePath\r\n"}},
@@ -158,19 +158,19 @@ const std::vector<HostileCase> Cases = {
             Local + ": no such settings file" + ReadOnly),
     Refused("RenameOnAMissingFile", {}, {"--config", Local, "rename", "#0", "B"}, 1,
             Local + ": no such settings file" + ReadOnly),
-    Refused("MarkOnAMistypedFile", {{"Dirvane.cfg", SettingsHeader + A}},
+    Refused("MarkOnAMistypedFile", {{"Dirvane.cfg", SettingsHeader + EntryA}},
             {"--config", "<dir>\\Dirvan.cfg", "mark", "A"}, 1, "<dir>\\Dirvan.cfg: no such settings file" + ReadOnly),
-    Refused("UnmarkThroughARedirectionToAMissingFile", {{"Dirvane.cfg", SettingsHeader + ToShared}},
+    Refused("UnmarkThroughARedirectionToAMissingFile", {{"Dirvane.cfg", SettingsHeader + RedirectToShared}},
             {"--config", Local, "unmark"}, 1, Shared + ": no such settings file" + ReadOnly),
 
     // Output that cannot be written fails; an edit says it was made.
-    IntoAFullDevice("ListIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "list"},
+    IntoAFullDevice("ListIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "list"},
                     "the standard output cannot be written"),
     IntoAFullDevice("HelpIntoAFullDevice", {}, {"--help"}, "the standard output cannot be written"),
-    IntoAFullDevice("AddIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + A}},
+    IntoAFullDevice("AddIntoAFullDevice", {{"Dirvane.cfg", SettingsHeader + EntryA}},
                     {"--config", Local, "add", "B", "C:\\B"},
                     Local + ": the edit is made (added #1 'B'), but the standard output cannot be written",
-                    Folder{{"Dirvane.cfg", SettingsHeader + A + B}}),
+                    Folder{{"Dirvane.cfg", SettingsHeader + EntryA + EntryB}}),
 
     // Texts are shown on one line, names quoted one way.
     Edited("NameWithAQuote", {}, {"--config", Local, "add", "it's", "C:\\It"}, Local + ": added #0 'it\\'s'\n",
@@ -178,7 +178,7 @@ const std::vector<HostileCase> Cases = {
     Edited("NameWithABackslashAndATab", {}, {"--config", Local, "add-env", "a\\b\tc", "V"},
            Local + ": added #0 'a\\\\b\\tc'\n",
            {{"Dirvane.cfg", SettingsHeader + EntryBlock("a\\b\tc", 1, nullptr, "V")}}),
-    Refused("ReferenceWithALineBreak", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "resolve", "A\nB"}, 2,
+    Refused("ReferenceWithALineBreak", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "resolve", "A\nB"}, 2,
             Local + ": no entry answers to 'A\\nB' (see dirvane list)"),
     Refused("SettingsPathWithALineBreak", {}, {"--config", "<dir>\\Dirvane\n.cfg", "list"}, 1,
             "<dir>\\Dirvane\\n.cfg: no such settings file"),
@@ -191,12 +191,12 @@ const std::vector<HostileCase> Cases = {
            {{"Dirvane.cfg", SettingsHeader + EntryBlock("plain", 0, "-x")}}),
     Refused("DashedEntryWithoutTheMark", {{"Dirvane.cfg", SettingsHeader + EntryBlock("-dash", 0, "-x")}},
             {"--config", Local, "remove", "-dash"}, 2, "'-dash'" + Dash + " (see dirvane remove --help)"),
-    Refused("MarkBeforeTheCommand", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "--", "resolve", "A"}, 2,
+    Refused("MarkBeforeTheCommand", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "--", "resolve", "A"}, 2,
             "put -- after the command, before its arguments (see dirvane resolve --help)"),
-    Refused("ConfigTwice", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "--config", Local, "list"}, 2,
+    Refused("ConfigTwice", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "--config", Local, "list"}, 2,
             "give --config once (see dirvane --help)"),
     Refused("ConfigWithoutItsFile", {}, {"list", "--config"}, 2, "--config names no file"),
-    Refused("TwoCommands", {{"Dirvane.cfg", SettingsHeader + A}}, {"--config", Local, "list", "check"}, 2,
+    Refused("TwoCommands", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "list", "check"}, 2,
             "unexpected argument 'check' after list (see dirvane list --help)"),
 
     // A NUL inside a stored text reads one way in list, list --json and resolve.
@@ -244,19 +244,19 @@ const std::vector<HostileCase> Cases = {
             {"--config", Local, "list"}, 1, "<dir>\\NUL: is a device, not a settings file"),
 
     // A mark outside the catalogue marks no entry an edit adds or moves.
-    Edited("AddWithAMarkPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 1\r\n" + A}},
+    Edited("AddWithAMarkPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 1\r\n" + EntryA}},
            {"--config", Local, "add", "B", "C:\\B"}, Local + ": added #1 'B'\n",
-           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + A + B}}),
-    Edited("AddWithAMarkFarPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 7\r\n" + A}},
+           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + EntryA + EntryB}}),
+    Edited("AddWithAMarkFarPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 7\r\n" + EntryA}},
            {"--config", Local, "add-env", "B", "B_DIR"}, Local + ": added #1 'B'\n",
-           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + A + EntryBlock("B", 1, nullptr, "B_DIR")}}),
-    Edited("RemoveWithAMarkPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 2\r\n" + A + B}},
+           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + EntryA + EntryBlock("B", 1, nullptr, "B_DIR")}}),
+    Edited("RemoveWithAMarkPastTheEnd", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 2\r\n" + EntryA + EntryB}},
            {"--config", Local, "remove", "#0"}, Local + ": removed #0 'A'\n",
-           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + B}}),
+           {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + EntryB}}),
     Edited("AddWithTheRedirectingFilesMarkPastTheEnd",
-           {{"Dirvane.cfg", LocalMarkingPastTheEnd}, {"Team.cfg", SettingsHeader + A}},
+           {{"Dirvane.cfg", LocalMarkingPastTheEnd}, {"Team.cfg", SettingsHeader + EntryA}},
            {"--config", Local, "add", "B", "C:\\B"}, Shared + ": added #2 'B'\n",
-           {{"Dirvane.cfg", LocalMarkingPastTheEnd}, {"Team.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + A + B}}),
+           {{"Dirvane.cfg", LocalMarkingPastTheEnd}, {"Team.cfg", SettingsHeader + "SkiptoEntry -1\r\n" + EntryA + EntryB}}),
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(Cases),

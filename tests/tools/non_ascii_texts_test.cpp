@@ -89,7 +89,7 @@ TEST_F(NonAsciiTexts, ListJsonGivesThemAsUtf8)
     EXPECT_EQ(list[1].at("resolved"), jobs);
 }
 
-struct ResolveCase {
+struct NonAsciiResolveCase {
     const char *Entry;
     const char *Printed; // "japan" or "jobs"
 };
@@ -97,8 +97,8 @@ struct ResolveCase {
 TEST_F(NonAsciiTexts, ResolveFindsThemInAnyLetterCase)
 {
     AddEntries();
-    for (const ResolveCase c : {ResolveCase{"Müller", "japan"}, ResolveCase{"MÜLLER", "japan"},
-                                ResolveCase{"müller", "japan"}, ResolveCase{"日本", "jobs"}}) {
+    for (const NonAsciiResolveCase c : {NonAsciiResolveCase{"Müller", "japan"}, NonAsciiResolveCase{"MÜLLER", "japan"},
+                                NonAsciiResolveCase{"müller", "japan"}, NonAsciiResolveCase{"日本", "jobs"}}) {
         const DirvaneRun run = Run({"resolve", c.Entry});
         EXPECT_EQ(run.Status, 0) << c.Entry << ": " << run.Err;
         EXPECT_EQ(run.Out, (std::string(c.Printed) == "japan" ? japan : jobs) + "\n") << c.Entry;

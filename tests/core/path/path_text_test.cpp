@@ -201,7 +201,9 @@ TEST(EnsureTrailingBackslash, RefusesWhenTheBufferIsFull)
     EXPECT_FALSE(EnsureTrailingBackslash(full));
     EXPECT_EQ(full, before);
 
-    PathBuffer endsInBackslash = BufferHolding(std::string(MaxPathLength - 1, 'a') + '\\');
+    std::string backslashLast(MaxPathLength - 1, 'a');
+    backslashLast += '\\';
+    PathBuffer endsInBackslash = BufferHolding(backslashLast);
     EXPECT_TRUE(EnsureTrailingBackslash(endsInBackslash));
     EXPECT_EQ(std::string(endsInBackslash.data()).size(), MaxPathLength);
 }
