@@ -18,6 +18,7 @@ packages=(
   nlohmann-json3-dev           # dirvane.exe and its tests: JSON (header-only nlohmann-json)
   fuse3 python3-fusepy         # the slow file server of the slow-storage tests and benchmark
   pandoc                       # the user guide as one HTML page in the release
+  python3                      # packs the release zip; the release and guide tests
 )
 
 missing=()
