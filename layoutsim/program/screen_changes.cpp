@@ -49,10 +49,10 @@ void compareControls(const ControlView &before, const ControlView &after, std::v
         changes.push_back(name + " is now " + (after.state == ControlState::Erased ? "hidden" : controlStateName(after.state)));
     if (after.holdsText && before.text != after.text)
         changes.push_back(name + " text: " + quoted(before.text) + " -> " + quoted(after.text));
-    if (!after.holdsText && before.value != after.value && after.rows.empty())
-        changes.push_back(name + " value: " + std::to_string(before.value) + " -> " + std::to_string(after.value));
-    if (!after.rows.empty() && before.value != after.value)
-        changes.push_back(name + " selected row: " + std::to_string(before.value) + " -> " + std::to_string(after.value));
+    // A list's value is its selected row.
+    if (!after.holdsText && before.value != after.value)
+        changes.push_back(name + (after.rows.empty() ? " value: " : " selected row: ") + std::to_string(before.value) +
+                          " -> " + std::to_string(after.value));
     compareRows(before, after, changes);
     if (shownText(before) != shownText(after) && shownText(after))
         changes.push_back(name + " shows " + quoted(*shownText(after)));
