@@ -22,7 +22,7 @@ FileLock LockFile(const char *path, FileFault *fault)
 {
     FileFault ignored = FileFault::None;
     FileFault &why = fault ? *fault : ignored;
-    const std::string lockPath = (path && *path ? FileItself(path) : std::string()) + ".lock";
+    const std::string lockPath = LockPathOf(path);
     const std::optional<std::wstring> wide = path && *path ? SystemPath(lockPath.c_str()) : std::nullopt;
     if (!wide) {
         why = FileFault::NotFound;

@@ -73,6 +73,13 @@ enum class FileFault {
     DiskFull,         // no room is left on the disk
     LockTimeout,      // another program held the file's lock past the wait
     NoAnswer,         // the file's server did not answer within the wait
+    LockIsLink,       // the lock file's place holds a symbolic link, never followed
+    LockIsFolder,     // the lock file's place holds a folder
+    LockIsDevice,     // the lock file's name is a device's
+    LinkTargetMissing, // the file is a symbolic link to nothing
+    LinkLoop,         // the file is a symbolic link of a loop of links
+    IsDevice,         // the path names a device, not a file
+    OutOfMemory,      // memory ran out during the call
     Other,
 };
 
@@ -299,6 +306,10 @@ private:
     std::intptr_t Handle = NoHandle; // the system's handle of the open lock file
     std::string LockPath;
 };
+
+// The lock file of the file at the path: beside the file itself, where the
+// path is a link to it.
+std::string LockPathOf(const char *path);
 
 // Takes the file's lock, waiting up to LockWaitMilliseconds while another
 // program holds it.  A lock not held says why in fault (when given):

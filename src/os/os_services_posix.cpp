@@ -222,7 +222,7 @@ FileLock LockFile(const char *path, FileFault *fault)
         why = FileFault::NotFound;
         return {};
     }
-    const std::string lockPath = FileItself(path) + ".lock";
+    const std::string lockPath = LockPathOf(path);
     int locked = -1;
     why = TryForAWhile(
         LockWaitMilliseconds,

@@ -1,11 +1,11 @@
 #include "catalogue_file.h"
 
 #include "chain_refusal.h"
-#include "file_kinds.h"
 #include "shown_text.h"
 #include "tool_failure.h"
 
 #include "core/catalogue/settings_catalogue.h"
+#include "core/path/path_kinds.h"
 #include "core/settings/settings_files.h"
 #include "os/os_services.h"
 

@@ -1,8 +1,8 @@
 #include "chain_refusal.h"
 
-#include "file_kinds.h"
 #include "shown_text.h"
 
+#include "core/path/path_kinds.h"
 #include "core/settings/settings_document.h"
 
 #include <algorithm>

@@ -253,7 +253,7 @@ SettingsSave SaveLockedSettingsFile(const FileLock &, const std::string &path, c
     return save;
 }
 
-std::string FaultReason(FileFault fault)
+std::string FaultReason(FileFault fault, const std::string &path)
 {
     switch (fault) {
     case FileFault::None:
@@ -271,6 +271,20 @@ std::string FaultReason(FileFault fault)
                " seconds";
     case FileFault::NoAnswer:
         return "the file server did not answer within " + std::to_string(AnswerWaitMilliseconds / 1000) + " seconds";
+    case FileFault::LockIsLink:
+        return "its lock file " + LockPathOf(path.c_str()) + " is a symbolic link, which Dirvane never follows";
+    case FileFault::LockIsFolder:
+        return "its lock file " + LockPathOf(path.c_str()) + " is a folder";
+    case FileFault::LockIsDevice:
+        return "its lock file " + LockPathOf(path.c_str()) + " names a device";
+    case FileFault::LinkTargetMissing:
+        return "it is a symbolic link to a file that does not exist";
+    case FileFault::LinkLoop:
+        return "it is a symbolic link of a loop of links";
+    case FileFault::IsDevice:
+        return "it names a device, not a file";
+    case FileFault::OutOfMemory:
+        return "not enough memory";
     case FileFault::Other:
         break;
     }

@@ -126,7 +126,8 @@ SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &d
 SettingsSave SaveLockedSettingsFile(const FileLock &lock, const std::string &path, const SettingsDocument &document,
                                     FilesAsRead &filesAsRead);
 
-// Why a file operation failed, in a few words ("the disk is full").
-std::string FaultReason(FileFault fault);
+// Why a file operation on the file at the path failed, in a few words ("the
+// disk is full"); a reason that concerns another file (its lock file) names it.
+std::string FaultReason(FileFault fault, const std::string &path = {});
 
 #endif

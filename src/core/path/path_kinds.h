@@ -1,7 +1,7 @@
-// What a path names when it is no settings file at all: a device, or one
-// that depends on a folder unknown to the tool.
-#ifndef DIRVANE_FILE_KINDS_H
-#define DIRVANE_FILE_KINDS_H
+// What a path names before anything is opened: a device rather than a file,
+// and whether it is complete on its own.
+#ifndef DIRVANE_PATH_KINDS_H
+#define DIRVANE_PATH_KINDS_H
 
 #include <string_view>
 
@@ -10,6 +10,11 @@
 // CONOUT$, in any case, with or without an extension) as its last part, or
 // the device space "\\.\".
 bool IsDevicePath(std::string_view path);
+
+// True when the one part of a path (no separators) is a name Windows keeps
+// for a device in every folder: CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
+// LPT9, CONIN$, CONOUT$, in any case, with any extension or trailing blanks.
+bool IsDeviceName(std::string_view part);
 
 // True when the path is complete on its own: a drive with its root (C:\) or
 // a server and share (\\server\share).  Any other path depends on a current

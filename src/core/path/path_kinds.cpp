@@ -1,4 +1,4 @@
-#include "file_kinds.h"
+#include "core/path/path_kinds.h"
 
 #include "core/text/equal_ignoring_case.h"
 
@@ -34,8 +34,12 @@ bool IsDevicePath(std::string_view path)
     if (!path.empty() && path.back() == ':')
         path.remove_suffix(1);
     const std::size_t lastSeparator = path.find_last_of("\\/:");
-    std::string_view name = path.substr(lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1);
-    name = name.substr(0, name.find('.'));
+    return IsDeviceName(path.substr(lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1));
+}
+
+bool IsDeviceName(std::string_view part)
+{
+    std::string_view name = part.substr(0, part.find('.'));
     name = name.substr(0, name.find_last_not_of(' ') + 1);
     return IsReservedName(name);
 }
