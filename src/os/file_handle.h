@@ -7,7 +7,9 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 // Closes a file handle when it goes out of scope.
 class FileHandle {
@@ -22,6 +24,8 @@ public:
     FileHandle &operator=(const FileHandle &) = delete;
     bool Valid() const { return Handle != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return Handle; }
+    // Hands the handle over to the caller, who closes it.
+    HANDLE Release() { return std::exchange(Handle, INVALID_HANDLE_VALUE); }
 
 private:
     HANDLE Handle;
@@ -32,6 +36,10 @@ inline constexpr std::size_t IoChunk = 1u << 20;
 
 // Writes every byte, in chunks; false when a write fails or stops.
 bool WriteAll(HANDLE file, std::string_view bytes);
+
+// The system's final path of an open file or folder (links followed) in the
+// ordinary form; empty when the system will not say.
+std::wstring FinalPathOf(HANDLE handle);
 
 // What a system error code means to the user.
 FileFault FaultOfError(DWORD error);

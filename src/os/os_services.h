@@ -95,6 +95,12 @@ inline constexpr unsigned SharingRetryMilliseconds = 2000;
 // is not left waiting on one that is gone.
 inline constexpr unsigned AnswerWaitMilliseconds = 5000;
 
+// A text that is the same for two paths exactly when they name one file:
+// for a file that is there, its identity on disk (so that another case, '/'
+// for '\\', "." and "..", the long form, a trailing dot or a link to it all
+// give the same key); for one that is not, its full path in one case.
+std::string FileKey(const char *path);
+
 // The size in bytes of the file at the path, found without opening it; none
 // when there is no such file (or it is a directory) or the system will not say.
 std::optional<std::uint64_t> FileSize(const char *path);
@@ -275,7 +281,8 @@ enum class ReplaceFault { None, CreateTemporary, Write, Replace };
 // puts it in the target's place in one step, so that a reader sees either the
 // old file or the new one, never none (an existing target's attributes carry
 // over; its access rights are those its folder gives a new file).  A read-only
-// target or a directory is never replaced.  On any failure the target is as
+// target, a directory and a symbolic link that leads nowhere (to no file, or
+// round a loop of links) are never replaced.  On any failure the target is as
 // it was, no temporary file is left, failedAt (when given) names the step and
 // fault (when given) says why.
 bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt = nullptr,

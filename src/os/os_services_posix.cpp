@@ -201,6 +201,11 @@ bool PutInPlace(const std::string &written, const char *target, FileFault &fault
 {
     struct stat status {};
     const bool exists = stat(target, &status) == 0;
+    // A link that leads nowhere is never replaced by a file.
+    if (!exists && (errno == ELOOP || lstat(target, &status) == 0)) {
+        fault = errno == ELOOP ? FileFault::LinkLoop : FileFault::LinkTargetMissing;
+        return false;
+    }
     if (exists && (S_ISDIR(status.st_mode) || access(target, W_OK) != 0)) {
         fault = FileFault::AccessDenied;
         return false;
@@ -227,9 +232,11 @@ FileLock LockFile(const char *path, FileFault *fault)
     why = TryForAWhile(
         LockWaitMilliseconds,
         [&] {
-            const int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            // Never through a link: the lock file is removed when let go.
+            const int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
             if (descriptor < 0)
-                return FaultOfErrno(errno);
+                return errno == ELOOP ? FileFault::LockIsLink
+                                      : errno == EISDIR ? FileFault::LockIsFolder : FaultOfErrno(errno);
             if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && SameFile(descriptor, lockPath)) {
                 locked = descriptor;
                 return FileFault::None;
@@ -261,6 +268,14 @@ std::string FileItself(const char *path)
     const std::string itself = resolved ? resolved : path;
     std::free(resolved);
     return itself;
+}
+
+std::string FileKey(const char *path)
+{
+    struct stat status {};
+    if (path && stat(path, &status) == 0)
+        return "file " + std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+    return std::string("path ") + (path ? path : "");
 }
 
 void RemoveFile(const std::string &path)

@@ -49,6 +49,34 @@ HANDLE OpenForReading(const char *path, FileFault &fault)
     return opened;
 }
 
+// Why a target that the system does not find must not be replaced all the
+// same: a symbolic link that leads nowhere holds its name.  Windows gives a
+// link its own attributes; Wine takes a link to nothing for nothing at all,
+// but a new file cannot be made under its name (the one made here to find
+// out goes again at once).
+FileFault BrokenLinkAt(const std::wstring &path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return FileFault::None;
+        const FileHandle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        if (file.Valid())
+            return FileFault::None;
+        return GetLastError() == ERROR_CANT_RESOLVE_FILENAME ? FileFault::LinkLoop : FileFault::LinkTargetMissing;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_CANT_RESOLVE_FILENAME)
+        return FileFault::LinkLoop;
+    if (error != ERROR_FILE_NOT_FOUND)
+        return FileFault::None;
+    const FileHandle probe(CreateFileW(path.c_str(), DELETE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    const DWORD made = probe.Valid() ? ERROR_SUCCESS : GetLastError();
+    return made == ERROR_FILE_EXISTS || made == ERROR_ALREADY_EXISTS ? FileFault::LinkTargetMissing : FileFault::None;
+}
+
 // The attributes a replacement takes over from the file it replaces.
 constexpr DWORD KeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -188,6 +216,11 @@ bool PutInPlace(const std::string &written, const char *target, FileFault &fault
         fault = FileFault::NotFound;
         return false;
     }
+    if (!attributes || (*attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        fault = BrokenLinkAt(*to);
+        if (fault != FileFault::None)
+            return false;
+    }
     if (attributes && (*attributes & KeptAttributes))
         SetFileAttributesW(from->c_str(), *attributes & KeptAttributes);
     const bool existed = attributes.has_value();
@@ -201,6 +234,17 @@ bool PutInPlace(const std::string &written, const char *target, FileFault &fault
     return fault == FileFault::None;
 }
 
+std::wstring FinalPathOf(HANDLE handle)
+{
+    std::wstring path(32768, L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), VOLUME_NAME_DOS);
+    if (length == 0 || length >= path.size())
+        return {};
+    path.resize(length);
+    return OrdinaryForm(std::move(path));
+}
+
 std::string FileItself(const char *path)
 {
     const std::optional<DWORD> attributes = AttributesOf(path);
@@ -209,18 +253,30 @@ std::string FileItself(const char *path)
         return path ? path : "";
     const FileHandle file(CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    std::wstring final(32768, L'\0');
-    const DWORD length = file.Valid() ? GetFinalPathNameByHandleW(file.Get(), final.data(),
-                                                                   static_cast<DWORD>(final.size()), VOLUME_NAME_DOS)
-                                      : 0;
-    if (length == 0 || length >= final.size())
-        return path;
-    final.resize(length);
-    return Utf8FromWide(final);
+    const std::wstring final = file.Valid() ? FinalPathOf(file.Get()) : std::wstring();
+    return final.empty() ? path : Utf8FromWide(final);
 }
 
 void RemoveFile(const std::string &path)
 {
     if (const std::optional<std::wstring> wide = SystemPath(path.c_str()))
         DeleteFileW(wide->c_str());
+}
+
+std::string FileKey(const char *path)
+{
+    const std::optional<std::wstring> wide = SystemPath(path);
+    if (!wide)
+        return std::string("path ") + (path ? path : "");
+    const FileHandle file(CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (file.Valid() && GetFileType(file.Get()) == FILE_TYPE_DISK &&
+        GetFileInformationByHandle(file.Get(), &information)) {
+        const std::uint64_t index = (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
+                                    information.nFileIndexLow;
+        return "file " + std::to_string(information.dwVolumeSerialNumber) + ":" + std::to_string(index);
+    }
+    const std::optional<std::wstring> full = FullPathOf(*wide);
+    return "path " + UpperCase(full ? Utf8FromWide(OrdinaryForm(*full)) : std::string(path));
 }

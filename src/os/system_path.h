@@ -13,4 +13,11 @@
 // and ".." resolved).  None for null or a text that is not valid UTF-8.
 std::optional<std::wstring> SystemPath(const char *path);
 
+// The system's full path of the path; none when it cannot be had.
+std::optional<std::wstring> FullPathOf(const std::wstring &path);
+
+// The path without the long form's prefix: \\?\C:\... as C:\...,
+// \\?\UNC\server\... as \\server\...; any other path as it is.
+std::wstring OrdinaryForm(std::wstring path);
+
 #endif

@@ -18,7 +18,8 @@ constexpr std::wstring_view DevicePrefix = L"\\\\.\\";
 constexpr std::wstring_view LongUncPrefix = L"\\\\?\\UNC\\";
 constexpr std::wstring_view UncPrefix = L"\\\\";
 
-// The system's full path of the path; none when it cannot be had.
+} // namespace
+
 std::optional<std::wstring> FullPathOf(const std::wstring &path)
 {
     DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
@@ -33,6 +34,17 @@ std::optional<std::wstring> FullPathOf(const std::wstring &path)
     }
     return std::nullopt;
 }
+
+std::wstring OrdinaryForm(std::wstring path)
+{
+    if (path.starts_with(LongUncPrefix))
+        return path.replace(0, LongUncPrefix.size(), UncPrefix);
+    if (path.starts_with(LongPrefix))
+        path.erase(0, LongPrefix.size());
+    return path;
+}
+
+namespace {
 
 // The long form of a full path; one in the long or device form already is kept.
 std::wstring LongForm(const std::wstring &full)

@@ -27,11 +27,14 @@ bool MakeSymbolicLink(const std::string &link, const std::string &target)
     const std::string unixTarget = UnixPathOf(target);
     if (unixLink.empty() || unixTarget.empty())
         return false;
-    // Wine gives no exit status for a program of its own system: the link is
-    // there once ln is done, which may be after Wine's wait has returned.
-    RunChild("/bin/ln", {"-s", unixTarget, unixLink});
+    // Wine gives no exit status for a program of its own system, and its
+    // wait may return before the program is done: the shell leaves a plain
+    // file beside the link once ln has made it, which shows also for a link
+    // that leads nowhere.
+    const std::string made = link + ".made";
+    RunChild("/bin/sh", {"-c", "ln -s \"$0\" \"$1\" && : > \"$1.made\"", unixTarget, unixLink});
     for (int tries = 0; tries < 200; ++tries) {
-        if (GetFileAttributesW(Wide(link).c_str()) != INVALID_FILE_ATTRIBUTES)
+        if (DeleteFileW(Wide(made).c_str()))
             return true;
         Sleep(25);
     }

@@ -3,6 +3,7 @@
 #include "chain_refusal.h"
 #include "shown_text.h"
 #include "tool_failure.h"
+#include "tool_output.h"
 
 #include "core/catalogue/settings_catalogue.h"
 #include "core/path/path_kinds.h"
@@ -41,6 +42,8 @@ std::string ProblemText(const SettingsChain &chain)
                " entries, more than any catalogue";
     case SettingsFileProblem::NoAnswer:
         return FaultReason(FileFault::NoAnswer);
+    case SettingsFileProblem::Device:
+        return "is a device, not a settings file";
     case SettingsFileProblem::RedirectLoop:
         break;
     }
@@ -57,7 +60,36 @@ std::string ProblemWith(const SettingsChain &chain)
     return ProblemText(chain) + " (" + FaultReason(chain.ProblemFault) + ")";
 }
 
+// "line 3 is" or "lines 3, 7 are".
+std::string LinesAre(const std::vector<std::size_t> &lines)
+{
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+    return text + (lines.size() == 1 ? " is" : " are");
+}
+
+std::vector<std::string> ReadingNotesOf(const SettingsChain &chain)
+{
+    std::vector<std::string> notes;
+    for (const SettingsChainFile &file : chain.Files) {
+        if (!file.CodePageLines.empty())
+            notes.push_back(Escaped(file.Path) + ": " + LinesAre(file.CodePageLines) +
+                            " not UTF-8, read in the system's code page");
+        if (!file.CutLines.empty())
+            notes.push_back(Escaped(file.Path) + ": " + LinesAre(file.CutLines) + " longer than " +
+                            std::to_string(EntryTextLimit) + " bytes, cut after the last whole character within them");
+    }
+    return notes;
+}
+
 } // namespace
+
+void PrintReadingNotes(const CatalogueFile &file)
+{
+    for (const std::string &note : file.ReadingNotes)
+        PrintErr("dirvane: " + note + '\n');
+}
 
 CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
 {
@@ -72,6 +104,7 @@ CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
         throw ToolFailure(ExitProblem, Escaped(chain.ProblemPath) + ": " + ProblemWith(chain) + unchanged);
     file.HolderPath = chain.HolderPath;
     file.HolderExists = !creating;
+    file.ReadingNotes = ReadingNotesOf(chain);
     file.Catalogue = CatalogueOfChain(chain.Files);
     if (!creating) {
         file.Holder = std::move(chain.Files.back().Document);

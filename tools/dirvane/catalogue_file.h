@@ -33,6 +33,9 @@ struct CatalogueFile {
     std::vector<RedirectingFile> Redirecting;
     std::optional<std::int32_t> MarkBefore;
     FilesAsRead FilesAsRead;
+    // What the reading of the files noticed, one line each: lines read in
+    // the code page, texts cut to what an entry keeps.
+    std::vector<std::string> ReadingNotes;
 
     // How many entries the files before the holder keep.
     std::size_t EntriesBefore() const { return Redirecting.empty() ? 0 : Redirecting.back().EntriesEnd; }
@@ -47,6 +50,9 @@ enum class CatalogueUse { Read, Edit, Create };
 // follow (see ChainRefusal) throw a ToolFailure with ExitProblem naming the
 // file; for an edit the message ends "; nothing was changed".
 CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use);
+
+// Prints the reading's notes on standard error.
+void PrintReadingNotes(const CatalogueFile &file);
 
 // The index of the entry the reference names (see FindSettingsEntry); a
 // ToolFailure with ExitWrongUse when there is none.

@@ -67,7 +67,7 @@ SettingsDocument EditedHolder(const CatalogueFile &file)
 // was one, or that nothing was written where there was none.
 ToolFailure SaveFailure(const std::string &path, FileFault fault, bool existed)
 {
-    return ToolFailure(ExitProblem, Escaped(path) + ": the settings file cannot be saved (" + FaultReason(fault) +
+    return ToolFailure(ExitProblem, Escaped(path) + ": the settings file cannot be saved (" + FaultReason(fault, path) +
                                         (existed ? "); it is as it was" : "); nothing was written"));
 }
 
@@ -110,6 +110,7 @@ template <class Edit> int EditLatest(const Invocation &call, CatalogueUse use, E
             holder = file.HolderPath;
             continue;
         }
+        PrintReadingNotes(file);
         const std::string done = edit(file);
         const std::optional<std::string> notice = Commit(lock, file);
         const std::string holderShown = Escaped(file.HolderPath);

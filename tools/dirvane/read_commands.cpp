@@ -11,6 +11,7 @@
 int RunList(const Invocation &call)
 {
     const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
+    PrintReadingNotes(file);
     const std::vector<EntryStatus> statuses = StatusOfEntries(file.Catalogue);
     PrintOut(call.Json ? ListJson(statuses) : ListText(statuses));
     return ExitSuccess;
@@ -19,6 +20,7 @@ int RunList(const Invocation &call)
 int RunResolve(const Invocation &call)
 {
     const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
+    PrintReadingNotes(file);
     const EntryStatus status = StatusOfEntry(file.Catalogue, FindEntry(file, call.Arguments.at(0)));
     if (const std::optional<std::string> why = Unusable(file.Catalogue, status))
         throw ToolFailure(ExitProblem, Escaped(FileOfEntry(file, status.Index)) + ": " + *why);
@@ -29,6 +31,7 @@ int RunResolve(const Invocation &call)
 int RunCheck(const Invocation &call)
 {
     const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
+    PrintReadingNotes(file);
     int status = ExitSuccess;
     for (const EntryStatus &entry : StatusOfEntries(file.Catalogue)) {
         if (const std::optional<std::string> why = Unusable(file.Catalogue, entry)) {

@@ -18,7 +18,11 @@ enum class NumberRead { Read, EndOfFile, Failed };
 // return, or a carriage return and a line feed together.
 class SettingsInput : public WordCursor {
 public:
-    explicit SettingsInput(std::string_view bytes, std::size_t start = 0) : WordCursor(bytes) { Position = start; }
+    explicit SettingsInput(std::string_view bytes, std::size_t start = 0, std::vector<std::size_t> *cutLines = nullptr)
+        : WordCursor(bytes), CutLines(cutLines)
+    {
+        Position = start;
+    }
 
     std::size_t At() const { return Position; }
 
@@ -64,15 +68,20 @@ public:
         return NumberRead::Read;
     }
 
-    // The rest of the current line, at most the line buffer's worth; the line
-    // end is taken too when it comes within that.
+    // The rest of the current line, and its line end; a line longer than the
+    // line buffer is cut before the character the buffer's end would split,
+    // and the rest of it is dropped.
     std::string_view RestOfLine()
     {
         const std::size_t start = Position;
-        while (!AtEnd() && !AtLineEnd() && Position - start < SettingsLineLimit)
-            ++Position;
-        const std::string_view text = Bytes.substr(start, Position - start);
-        TakeLineEnd();
+        SkipRestOfLine();
+        std::string_view text = Bytes.substr(start, Position - start);
+        text = text.substr(0, text.find_first_of("\r\n"));
+        if (text.size() > SettingsLineLimit) {
+            text = text.substr(0, Utf8WholeCharactersWithin(text, SettingsLineLimit));
+            if (CutLines)
+                CutLines->push_back(LineNumberAt(start));
+        }
         return text;
     }
 
@@ -85,6 +94,16 @@ public:
     }
 
 private:
+    // The line, counted from 1, that the position is on.
+    std::size_t LineNumberAt(std::size_t position) const
+    {
+        std::size_t line = 1;
+        for (std::size_t at = 0; at < position; ++at)
+            if (Bytes[at] == '\n' || (Bytes[at] == '\r' && (at + 1 == Bytes.size() || Bytes[at + 1] != '\n')))
+                ++line;
+        return line;
+    }
+
     static int DigitValue(char c, int base)
     {
         int value = -1;
@@ -108,6 +127,8 @@ private:
         if (!AtEnd() && Bytes[Position] == '\n')
             ++Position;
     }
+
+    std::vector<std::size_t> *CutLines;
 };
 
 // A rest-of-line entry field: its first character is the separating blank;
@@ -206,11 +227,11 @@ namespace {
 // Reads the document, keeping every entry block, or only the one at the
 // index; entryStarts receives where the reading of each block read began.
 SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t> keptIndex,
-                              std::vector<std::size_t> &entryStarts)
+                              std::vector<std::size_t> &entryStarts, std::vector<std::size_t> *cutLines)
 {
     SettingsDocument document;
     entryStarts.clear();
-    SettingsInput input(bytes, bytes.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0);
+    SettingsInput input(bytes, bytes.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0, cutLines);
     const std::optional<std::string_view> magic = input.NextWord();
     if (!magic || !EqualIgnoringCase(*magic, SettingsMagicWord)) {
         document.Failure = SettingsReadFailure::NotASettingsFile;
@@ -272,16 +293,16 @@ SettingsDocument ReadDocument(std::string_view bytes, std::optional<std::size_t>
 
 } // namespace
 
-SettingsDocument ReadSettingsDocument(std::string_view bytes)
+SettingsDocument ReadSettingsDocument(std::string_view bytes, std::vector<std::size_t> *cutLines)
 {
     std::vector<std::size_t> entryStarts;
-    return ReadDocument(bytes, std::nullopt, entryStarts);
+    return ReadDocument(bytes, std::nullopt, entryStarts, cutLines);
 }
 
 SettingsDocumentSkim SkimSettingsDocument(std::string_view bytes, std::size_t keptIndex)
 {
     SettingsDocumentSkim skim;
-    skim.Document = ReadDocument(bytes, keptIndex, skim.EntryStarts);
+    skim.Document = ReadDocument(bytes, keptIndex, skim.EntryStarts, nullptr);
     return skim;
 }
 

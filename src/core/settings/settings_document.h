@@ -17,8 +17,10 @@ inline constexpr int SettingsVersion = 0;
 
 // Words are read through a buffer of 512 characters: a longer run of
 // non-blank characters is one word too long to be any key.  Rest-of-line
-// values are read 511 characters at a time; what is left of a longer line is
-// read on as further words.
+// values are read through a line buffer of 511 bytes: a longer line is cut
+// there, before any character the cut would split, and the rest of the line
+// is dropped (never read as further words, which would split an entry or
+// read a name's tail as keys).
 inline constexpr std::size_t SettingsWordLimit = 511;
 inline constexpr std::size_t SettingsLineLimit = 511;
 
@@ -70,7 +72,9 @@ struct SettingsDocument {
 // integers follow the C rules (0x hexadecimal, a leading 0 octal).  Reading
 // stops after "UseRemotePath": what follows it belongs to no one, and at the
 // entry block past SettingsEntryLimit.
-SettingsDocument ReadSettingsDocument(std::string_view bytes);
+// cutLines (when given) receives the lines, counted from 1, whose value was
+// longer than the line buffer and was cut.
+SettingsDocument ReadSettingsDocument(std::string_view bytes, std::vector<std::size_t> *cutLines = nullptr);
 
 // A reading that keeps one entry block: every block is read and checked as
 // ReadSettingsDocument reads it, with the same outcome, but Entries holds

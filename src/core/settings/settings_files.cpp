@@ -1,5 +1,6 @@
 #include "core/settings/settings_files.h"
 
+#include "core/path/path_kinds.h"
 #include "core/path/path_utils.h"
 #include "core/settings/settings_merge.h"
 #include "core/text/file_text.h"
@@ -12,12 +13,20 @@
 
 namespace {
 
-// The first of path.bak, path.1.bak, path.2.bak, ... that does not exist.
-std::string FreeBackupName(const std::string &path)
+// How many backup names are tried before a save gives up: more backups than
+// anyone keeps beside one file.
+constexpr unsigned MostBackupNames = 1000;
+
+// The first of path.bak, path.1.bak, path.2.bak, ... that does not exist;
+// none when every name tried is taken.
+std::optional<std::string> FreeBackupName(const std::string &path)
 {
     std::string name = path + ".bak";
-    for (unsigned number = 1; PathExists(name.c_str()); ++number)
+    for (unsigned number = 1; PathExists(name.c_str()); ++number) {
+        if (number == MostBackupNames)
+            return std::nullopt;
         name = path + "." + std::to_string(number) + ".bak";
+    }
     return name;
 }
 
@@ -36,12 +45,13 @@ SettingsChain Refused(SettingsChain chain, const std::string &path, std::uint64_
     filesAsRead[UpperCase(path)] = {std::nullopt, {}, true};
     chain.Problem = SettingsFileProblem::TooLarge;
     chain.ProblemSize = size;
-    chain.Files.push_back({SettingsDocument{}, path, {}});
+    chain.Files.push_back({SettingsDocument{}, path, {}, {}, {}});
     return WithProblemPath(std::move(chain));
 }
 
 // What one look at a settings file found.
 struct FileLook {
+    std::string Key; // FileKey: the same for every spelling of the file
     bool Exists = false;
     std::optional<std::uint64_t> TooLargeSize; // its size, when too large to be read at all
     std::optional<std::string> Bytes;          // none when it could not be read, and Fault says why
@@ -54,6 +64,7 @@ std::optional<FileLook> LookAt(const std::string &path)
 {
     return AnswerWithin<FileLook>(AnswerWaitMilliseconds, [path] {
         FileLook look;
+        look.Key = FileKey(path.c_str());
         look.Exists = PathExists(path.c_str());
         if (!look.Exists)
             return look;
@@ -102,7 +113,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
                                 ChainEntries entries)
 {
     SettingsChain chain;
-    std::vector<std::string> reading; // folded paths of the files being read
+    std::vector<std::string> reading; // the FileKey of each file being read
     for (std::string next = path;;) {
         const std::string key = UpperCase(next);
         chain.HolderPath = next;
@@ -110,8 +121,8 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::NoPath;
             return WithProblemPath(std::move(chain));
         }
-        if (std::find(reading.begin(), reading.end(), key) != reading.end()) {
-            chain.Problem = SettingsFileProblem::RedirectLoop;
+        if (IsDevicePath(next)) {
+            chain.Problem = SettingsFileProblem::Device;
             return WithProblemPath(std::move(chain));
         }
         std::optional<FileLook> look = LookAt(next);
@@ -119,6 +130,10 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             filesAsRead[key] = {std::nullopt, {}, true, true};
             chain.Problem = SettingsFileProblem::NoAnswer;
             chain.ProblemFault = FileFault::NoAnswer;
+            return WithProblemPath(std::move(chain));
+        }
+        if (std::find(reading.begin(), reading.end(), look->Key) != reading.end()) {
+            chain.Problem = SettingsFileProblem::RedirectLoop;
             return WithProblemPath(std::move(chain));
         }
         if (!look->Exists) {
@@ -136,10 +151,12 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
         }
         if (bytes->size() > SettingsFileByteLimit)
             return Refused(std::move(chain), next, bytes->size(), filesAsRead);
-        std::string text = FileText(*bytes);
+        FileTextReading fileText = ReadFileText(*bytes);
+        std::string &text = fileText.Text;
+        std::vector<std::size_t> cutLines;
         SettingsDocumentSkim read;
         if (entries == ChainEntries::Kept) {
-            read.Document = ReadSettingsDocument(text);
+            read.Document = ReadSettingsDocument(text, &cutLines);
         } else {
             // Only counted: the one block kept is at an index past any file's last.
             read = SkimSettingsDocument(text, std::numeric_limits<std::size_t>::max());
@@ -155,10 +172,11 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
         const bool follow = !chain.Problem && document.UseRemotePath;
         if (document.RemotePath)
             sharedPath = *document.RemotePath;
-        chain.Files.push_back({std::move(read.Document), next, std::move(read.EntryStarts)});
+        chain.Files.push_back({std::move(read.Document), next, std::move(read.EntryStarts),
+                               std::move(fileText.CodePageLines), std::move(cutLines)});
         if (!follow)
             return WithProblemPath(std::move(chain));
-        reading.push_back(key);
+        reading.push_back(look->Key);
         next = sharedPath;
     }
 }
@@ -214,6 +232,10 @@ SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &d
         save.Fault = FileFault::NoAnswer;
         return save;
     }
+    if (IsDevicePath(path)) {
+        save.Fault = FileFault::IsDevice;
+        return save;
+    }
     const FileLock lock = LockFile(path.c_str(), &save.Fault);
     return lock.Held() ? SaveLockedSettingsFile(lock, path, document, filesAsRead) : save;
 }
@@ -239,8 +261,12 @@ SettingsSave SaveLockedSettingsFile(const FileLock &, const std::string &path, c
             save.BothVersionsKept = merge.BothVersionsKept;
         }
         if (reason && *onDisk != bytes) {
-            const std::string backup = FreeBackupName(path);
-            if (!ReplaceFileContents(backup.c_str(), *onDisk, nullptr, &save.Fault))
+            const std::optional<std::string> backup = FreeBackupName(path);
+            if (!backup) {
+                save.Fault = FileFault::Other;
+                return save;
+            }
+            if (!ReplaceFileContents(backup->c_str(), *onDisk, nullptr, &save.Fault))
                 return save;
             save.BackupPath = backup;
             save.BackupReason = *reason;

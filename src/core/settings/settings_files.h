@@ -42,6 +42,7 @@ enum class SettingsFileProblem {
     RedirectLoop,       // a redirection leads back to a file already being read
     TooLarge,           // it is larger than SettingsFileByteLimit or holds more than SettingsEntryLimit entries
     NoAnswer,           // its server did not answer within AnswerWaitMilliseconds
+    Device,             // its path names a device, not a file
 };
 
 // One file of a chain, read past its header, or refused whole as too large.
@@ -53,6 +54,10 @@ struct SettingsChainFile {
     // When the blocks were only counted: where the reading of each began in
     // the text recorded for the file.
     std::vector<std::size_t> EntryStarts;
+    // The lines, counted from 1, read as code-page text, and those whose
+    // value was too long and was cut (see ReadFileText, ReadSettingsDocument).
+    std::vector<std::size_t> CodePageLines;
+    std::vector<std::size_t> CutLines;
 
     // The entry blocks it held, kept or only counted.
     std::size_t EntryCount() const { return std::max(Document.Entries.size(), EntryStarts.size()); }
@@ -117,7 +122,7 @@ struct SettingsSave {
 // read, whose read failed, or that now holds something Dirvane cannot read,
 // is kept under a free backup name first (unless it holds the very bytes);
 // a file that can be neither read nor kept is never replaced, nor one whose
-// server did not answer when it was read (NoAnswer).  On failure the file
+// server did not answer when it was read (NoAnswer), nor a device (IsDevice).  On failure the file
 // is as it was and Fault says why.
 SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &document, FilesAsRead &filesAsRead);
 

@@ -13,10 +13,14 @@ std::size_t Utf8WholeCharactersWithin(std::string_view bytes, std::size_t most)
 {
     if (bytes.size() <= most)
         return bytes.size();
-    std::size_t end = most;
-    while (end > 0 && IsContinuation(static_cast<unsigned char>(bytes[end])))
-        --end;
-    return end;
+    // The cut splits a character when it falls after the lead byte of a
+    // well-formed character that runs on past it; stray bytes are no
+    // character and are cut anywhere.
+    std::size_t back = 0;
+    while (back < 3 && back < most && IsContinuation(static_cast<unsigned char>(bytes[most - back])))
+        ++back;
+    const std::size_t lead = most - back;
+    return back > 0 && Utf8CharacterLength(bytes.substr(lead)) > back ? lead : most;
 }
 
 std::size_t Utf8CharacterLength(std::string_view bytes)

@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr const char *CutTextsMessage =
+    "Dirvane:  Texts of the config file longer than 510 bytes were cut after the last whole character";
+static_assert(EntryTextLimit == 510, "the message names the limit");
+
 const char *ProblemMessage(SettingsFileProblem problem)
 {
     switch (problem) {
@@ -36,6 +40,8 @@ const char *ProblemMessage(SettingsFileProblem problem)
         return "Dirvane Error:  Config file is too large";
     case SettingsFileProblem::NoAnswer:
         return SettingsNoAnswerMessage;
+    case SettingsFileProblem::Device:
+        return "Dirvane Error:  Config file is a device, not a file";
     case SettingsFileProblem::RedirectLoop:
         break;
     }
@@ -130,7 +136,7 @@ bool Save(PluginState &state, const std::string &path, const SettingsDocument &d
         ShowError(state, "Dirvane:  Someone else changed the same entries meanwhile; both versions were kept",
                   path.c_str());
     if (!save.Saved)
-        ShowSaveFailure(state, FaultReason(save.Fault), path);
+        ShowSaveFailure(state, FaultReason(save.Fault, path), path);
     return save.Saved;
 }
 
@@ -141,11 +147,33 @@ SettingsChain ReadChain(PluginState &state, const char *path, ChainEntries entri
     return ReadSettingsChain(path ? path : "", GetControlText(state, state.SharedConfigPath), state.FilesAsRead, entries);
 }
 
+// Tells the user of texts a file held that were too long for an entry and
+// were cut: the file's path and the lines.
+void ReportCutTexts(PluginState &state, const SettingsChain &chain)
+{
+    for (const SettingsChainFile &file : chain.Files) {
+        if (file.CutLines.empty())
+            continue;
+        std::string where = file.Path + (file.CutLines.size() == 1 ? ", line " : ", lines ");
+        for (std::size_t i = 0; i < file.CutLines.size(); ++i)
+            where += (i == 0 ? "" : ", ") + std::to_string(file.CutLines[i]);
+        ShowError(state, CutTextsMessage, where.c_str());
+    }
+}
+
 // Shows why the chain could not be read to its end, with the file's path.
 void ReportProblem(PluginState &state, const SettingsChain &chain)
 {
     if (const char *message = chain.Problem ? ProblemMessage(*chain.Problem) : nullptr)
         ShowError(state, message, chain.ProblemPath.c_str());
+}
+
+// Whether the two paths name one file, as far as the file's server tells
+// within the wait; one that does not answer is taken for another file.
+bool NamesTheSameFile(const std::string &a, const std::string &b)
+{
+    return AnswerWithin<bool>(AnswerWaitMilliseconds, [a, b] { return FileKey(a.c_str()) == FileKey(b.c_str()); })
+        .value_or(false);
 }
 
 } // namespace
@@ -166,6 +194,7 @@ bool LoadSettings(PluginState &state, const char *path)
     const SettingsChain chain = ReadChain(state, path);
     if (!chain.Files.empty())
         EmptyForLoad(state);
+    ReportCutTexts(state, chain);
     // One reading of the environment serves every variable entry of the load.
     const EnvironmentValues environment = EnvironmentValues::Current();
     const SettingsChainFile *cut = nullptr; // the file whose entries could not all be kept
@@ -214,8 +243,8 @@ bool SaveSettings(PluginState &state, const char *localPath, const char *sharedP
     const std::string local = localPath ? localPath : "";
     const SettingsDocument catalogue = CatalogueDocument(state);
     // A local file that redirected to itself would hold no catalogue at all:
-    // the catalogue stays in it.
-    if (!sharedPath || UpperCase(sharedPath) == UpperCase(local))
+    // the catalogue stays in it, however the shared path spells it.
+    if (!sharedPath || NamesTheSameFile(sharedPath, local))
         return Save(state, local, catalogue);
     // The shared file first: the local file turns into a redirection only
     // once the catalogue is safe where it points.

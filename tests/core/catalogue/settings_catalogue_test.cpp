@@ -34,7 +34,7 @@ TEST(ChainCatalogue, HoldsEveryEntryInReadingOrderAndTheLastMarkRead)
     local.UseRemotePath = true;
     std::vector<SettingsChainFile> chain;
     for (const SettingsDocument &document : {local, Named({"Shared A", "Shared B"}, 2), Named({"Last"})})
-        chain.push_back({document, "", {}});
+        chain.push_back({document, "", {}, {}, {}});
     const SettingsDocument catalogue = CatalogueOfChain(chain);
     EXPECT_EQ(catalogue, Named({"Local", "Shared A", "Shared B", "Last"}, 2));
     EXPECT_EQ(CatalogueOfChain({}), SettingsDocument());

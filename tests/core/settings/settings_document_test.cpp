@@ -276,16 +276,43 @@ TEST(SettingsDocumentReader, RefusesAFileOfMoreEntriesThanTheLimit)
     }
 }
 
-TEST(SettingsDocumentReader, ALongLineIsReadOnAsWordsAfterItsFirst511Characters)
+// A line longer than the line buffer is cut before the character the
+// buffer's end would split, and the rest of the line is dropped: nothing past
+// the cut is read as a key, and the reader says which lines it cut.
+struct CutCase {
+    const char *what;
+    std::string lines; // after the header and an "Entry {" line (line 4 on)
+    SettingsDocument expected;
+    std::vector<std::size_t> cutLines;
+};
+
+TEST(SettingsDocumentReader, CutsAnOverLongLineBetweenCharactersAndDropsItsRest)
 {
-    // The name takes the line buffer's 511 characters less the separating
-    // blank; the rest of the line is read as words.
-    const std::string name(600, 'n');
-    const SettingsDocument document =
-        ReadSettingsDocument(SettingsHeader + "Entry {\r\n  Name " + name + " }\r\n  Mode 1\r\n}\r\n");
-    ASSERT_EQ(document.Entries.size(), 1u);
-    EXPECT_EQ(document.Entries[0].Name, std::string(510, 'n'));
-    EXPECT_EQ(document.Entries[0].Mode, 0) << "the } at the end of the long line closed the block";
+    const std::string e = "\xC3\xA9"; // é, two bytes
+    std::string manyE;
+    for (int i = 0; i < 300; ++i)
+        manyE += e;
+    const std::string c515(515, 'c');
+    const std::string c510(510, 'c');
+    SettingsDocument templateCut = WithEntries({Entry("A", 0, std::nullopt)});
+    templateCut.CreateTemplate = manyE.substr(0, 510);
+    const CutCase cases[] = {
+        {"a name of 509 a and a two-byte character", "  Name " + std::string(509, 'a') + e + "\r\n}\r\n",
+         WithEntries({Entry(std::string(509, 'a'), 0, std::nullopt)}), {4}},
+        {"a name of 510 bytes is whole", "  Name " + c510 + "\r\n}\r\n", WithEntries({Entry(c510, 0, std::nullopt)}), {}},
+        {"a name followed by a closing brace and another entry on its line",
+         "  Name " + c515 + " } Entry { Name Injected\r\n  Mode 1\r\n}\r\n", WithEntries({Entry(c510, 1, std::nullopt)}), {4}},
+        {"a name followed by a mode that cannot be read", "  Name " + c515 + " Mode x\r\n}\r\n",
+         WithEntries({Entry(c510, 0, std::nullopt)}), {4}},
+        {"a template of 300 two-byte characters", "  Name A\r\n}\r\nCreateTemplate " + manyE + "\r\n", templateCut,
+         {6}},
+    };
+    for (const CutCase &c : cases) {
+        std::vector<std::size_t> cutLines;
+        const SettingsDocument read = ReadSettingsDocument(SettingsHeader + "Entry {\r\n" + c.lines, &cutLines);
+        EXPECT_EQ(read, c.expected) << c.what;
+        EXPECT_EQ(cutLines, c.cutLines) << c.what;
+    }
 }
 
 TEST(SettingsDocumentReader, ANameOf510CharactersRoundTrips)

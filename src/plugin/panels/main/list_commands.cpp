@@ -2,6 +2,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/entry_indexes.h"
+#include "core/catalogue/settings_catalogue.h"
 #include "plugin/state/added_entry.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/switching/select_current_entry.h"
@@ -47,6 +48,15 @@ void AddCurrent(PluginState &state)
         const std::optional<std::string> content = HostDirectory(state, HOST_DIR_CONTENT);
         if (content && LostCharacters(*content)) {
             ShowError(state, "Dirvane Error:  Layout gave its content dir with characters it cannot pass on:",
+                      content->c_str());
+            SetStatus(state, "Can't add the current content dir", false);
+            return;
+        }
+        if (content && content->size() > EntryTextLimit) {
+            ShowError(state,
+                      ("Dirvane Error:  Layout's content dir is " + std::to_string(content->size()) +
+                       " bytes long; an entry keeps at most " + std::to_string(EntryTextLimit) + ":")
+                          .c_str(),
                       content->c_str());
             SetStatus(state, "Can't add the current content dir", false);
             return;
