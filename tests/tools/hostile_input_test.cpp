@@ -137,7 +137,40 @@ const std::string LocalMarkingPastTheEnd =
     SettingsHeader + "RemotePath " + Shared + "\r\nSkiptoEntry 5\r\n" + Mine + "UseRemotePath\r\n";
 const Folder Redirecting = {{"Dirvane.cfg", LocalRedirecting}, {"Team.cfg", SettingsHeader + EntryA}};
 
+// A file that is UTF-8 but for one code-page byte in a comment, with and
+// without a byte-order mark, and one whose texts are longer than an entry
+// keeps (a name of 509 a and a two-byte character; one of 515 c with more
+// keys after it on its line, one of which cannot be read).
+const std::string Jobs = "J\xC3\xB6" "bs";
+const std::string StrayByte = SettingsHeader + "; caf\xE9\r\n" + EntryBlock(Jobs.c_str(), 0, "<dir>");
+const std::string CodePageNote = Local + ": line 3 is not UTF-8, read in the system's code page";
+const std::string OverLong = SettingsHeader + "Entry {\r\n  Name " + std::string(509, 'a') +
+                             "\xC3\xA9\r\n  Mode 0\r\n}\r\nEntry {\r\n  Name " + std::string(515, 'c') +
+                             " } Entry { Name Injected Mode x\r\n  Mode 0\r\n}\r\n";
+
+HostileCase NotedAndEdited(const char *why, Folder before, std::vector<std::string> arguments, std::string out,
+                           std::string err, std::optional<Folder> after)
+{
+    return {why, std::move(before), std::move(arguments), 0, std::move(out), std::move(err), std::move(after), false};
+}
+
 const std::vector<HostileCase> Cases = {
+    // One stray byte changes only its own line; the tool says which lines
+    // it read in the code page, and an edit writes every line in UTF-8.
+    NotedAndEdited("StrayCodePageByteReadAlone", {{"Dirvane.cfg", StrayByte}},
+                   {"--config", Local, "resolve", Jobs}, "<dir>\n", CodePageNote, std::nullopt),
+    NotedAndEdited("StrayCodePageByteEdited", {{"Dirvane.cfg", StrayByte}},
+                   {"--config", Local, "add", "B", "C:\\B"}, Local + ": added #1 'B'\n", CodePageNote,
+                   Folder{{"Dirvane.cfg", SettingsHeader + EntryBlock(Jobs.c_str(), 0, "<dir>") + EntryB}}),
+    NotedAndEdited("ByteOrderMarkBeforeACodePageByte", {{"Dirvane.cfg", "\xEF\xBB\xBF" + StrayByte}},
+                   {"--config", Local, "resolve", Jobs}, "<dir>\n", CodePageNote, std::nullopt),
+    // A cut never splits a character, and nothing after it is read.
+    NotedAndEdited("TextsLongerThanAnEntryKeeps", {{"Dirvane.cfg", OverLong}}, {"--config", Local, "add", "B", "C:\\B"},
+                   Local + ": added #2 'B'\n",
+                   Local + ": lines 4, 8 are longer than 510 bytes, cut after the last whole character within them",
+                   Folder{{"Dirvane.cfg", SettingsHeader + EntryBlock(std::string(509, 'a').c_str()) +
+                                              EntryBlock(std::string(510, 'c').c_str()) + EntryB}}),
+
     // A redirection only Layout can follow is refused, naming the line.
     Refused("NoRemotePath", {{"Dirvane.cfg", SettingsHeader + "SkiptoEntry 0\r\nUseRemotePath\r\n"}},
             {"--config", Local, "add", "X", "C:\\X"}, 1, Local + ": line 4 " + NoRemotePath + ReadOnly),

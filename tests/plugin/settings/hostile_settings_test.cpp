@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,7 +65,7 @@ struct HostileCase {
 
 const std::string LongContentTail = "\\Jobs\\" + std::string(400, 'j');
 
-std::string Filled(std::string text, const LayoutDirs &dirs)
+std::string WithDirectories(std::string text, const LayoutDirs &dirs)
 {
     const std::pair<std::string, std::string> placeholders[] = {
         {"<settings>", dirs.Settings.Path()},
@@ -79,6 +81,11 @@ std::string Filled(std::string text, const LayoutDirs &dirs)
     return text;
 }
 
+void PrintTo(const HostileCase &c, std::ostream *out)
+{
+    *out << c.Why;
+}
+
 class HostileSettings : public ::testing::TestWithParam<std::tuple<HostileCase, layoutsim::Era>> {};
 
 TEST_P(HostileSettings, AreRefusedOrReadAsTheUserExpects)
@@ -86,17 +93,17 @@ TEST_P(HostileSettings, AreRefusedOrReadAsTheUserExpects)
     const auto &[c, era] = GetParam();
     const LayoutDirs dirs;
     for (const auto &[name, bytes] : c.Files)
-        ASSERT_TRUE(dirs.Settings.Write(name, Filled(bytes, dirs)));
+        ASSERT_TRUE(dirs.Settings.Write(name, WithDirectories(bytes, dirs)));
     for (const std::string &folder : c.Folders)
         dirs.Settings.MakeDir(folder);
     for (const Link &link : c.Links)
         ASSERT_TRUE(MakeSymbolicLink(dirs.Settings.Inside(link.Name), dirs.Settings.Inside(link.Target)));
-    layoutsim::HostOptions options = dirs.Options(Filled(c.ContentDir, dirs));
+    layoutsim::HostOptions options = dirs.Options(WithDirectories(c.ContentDir, dirs));
     options.era = era;
     DirvaneSession session(options);
     session.Start();
     for (const Step &step : c.Steps) {
-        const std::string text = Filled(step.Text, dirs);
+        const std::string text = WithDirectories(step.Text, dirs);
         const bool done = step.What == Step::Click    ? session.Host().click(step.Control)
                           : step.What == Step::Choose ? session.Host().choose(step.Control, step.Item)
                                                       : session.Host().type(step.Control, text);
@@ -104,21 +111,26 @@ TEST_P(HostileSettings, AreRefusedOrReadAsTheUserExpects)
     }
     std::vector<std::string> names;
     for (const std::vector<std::string> &row : session.Control("Available Content Dirs").rows)
-        names.push_back(row.empty() ? "" : row.back());
+        names.push_back(row.size() > 1 ? row[1] : ""); // the "Comment" column
     EXPECT_EQ(session.Finish(), 0);
 
     std::vector<std::string> messages;
     for (const std::string &message : c.Messages)
-        messages.push_back("message: " + Filled(message, dirs));
+        messages.push_back("message: " + WithDirectories(message, dirs));
     EXPECT_EQ(session.Messages(), messages);
     EXPECT_EQ(names, c.Names);
     std::vector<std::string> expectedNames;
     for (const auto &[name, bytes] : c.After) {
         expectedNames.push_back(name);
-        EXPECT_EQ(dirs.Settings.Read(name), Filled(bytes, dirs)) << name;
+        EXPECT_EQ(dirs.Settings.Read(name), WithDirectories(bytes, dirs)) << name;
     }
     for (const std::string &folder : c.Folders)
         expectedNames.push_back(folder);
+    // A link shows in its folder while its target is there.
+    for (const Link &link : c.Links)
+        for (const auto &[name, bytes] : c.After)
+            if (name == link.Target)
+                expectedNames.push_back(link.Name);
     std::sort(expectedNames.begin(), expectedNames.end());
     EXPECT_EQ(dirs.Settings.Entries(), expectedNames);
     for (const Link &link : c.Links) {
@@ -127,9 +139,11 @@ TEST_P(HostileSettings, AreRefusedOrReadAsTheUserExpects)
     }
 }
 
-const std::string Local = "<settings>\\Dirvane.cfg";
+const std::string LocalFile = "<settings>\\Dirvane.cfg";
 const std::string JobA = SettingsHeader + EntryBlock("A", 0, "<content>");
-const std::string JobARenamed = SettingsHeader + "CreateBase 0\r\n" + EntryBlock("Renamed", 0, "<content>");
+// What the manager saves ahead of the entries: the creation panel's choices.
+const std::string SavedHeader = SettingsHeader + "CreateBase 0\r\nCreateTemplate *.txt\r\n";
+const std::string JobARenamed = SavedHeader + EntryBlock("Renamed", 0, "<content>");
 const std::vector<Step> RenameA = {Click("Modify Dirs"), Type("Comment", "Renamed")};
 const std::string SaveRefused = "Dirvane Error:  Unable to save config (";
 const std::string Jobs = "J\xC3\xB6" "bs"; // UTF-8
@@ -146,7 +160,7 @@ const std::vector<HostileCase> Cases = {
      {{"Dirvane.cfg.lock", "Dirvane.cfg"}},
      "<content>",
      RenameA,
-     {SaveRefused + "its lock file " + Local + ".lock is a symbolic link, which Dirvane never follows) | " + Local},
+     {SaveRefused + "its lock file " + LocalFile + ".lock is a symbolic link, which Dirvane never follows) | " + LocalFile},
      {"Renamed"},
      {{"Dirvane.cfg", JobA}}},
     {"LockIsAFolder",
@@ -155,7 +169,7 @@ const std::vector<HostileCase> Cases = {
      {},
      "<content>",
      RenameA,
-     {SaveRefused + "its lock file " + Local + ".lock is a folder) | " + Local},
+     {SaveRefused + "its lock file " + LocalFile + ".lock is a folder) | " + LocalFile},
      {"Renamed"},
      {{"Dirvane.cfg", JobA}}},
     {"SettingsFileLinkedToNothing",
@@ -164,8 +178,8 @@ const std::vector<HostileCase> Cases = {
      {{"Dirvane.cfg", "Missing.cfg"}},
      "<content>",
      {Click("Modify Dirs"), Click("Add Current")},
-     {SaveRefused + "it is a symbolic link to a file that does not exist) | " + Local},
-     {""},
+     {SaveRefused + "it is a symbolic link to a file that does not exist) | " + LocalFile},
+     {"(none)"},
      {}},
     {"TheNulDeviceAsTheSharedFile",
      {{"Dirvane.cfg", JobA}},
@@ -194,7 +208,7 @@ const std::vector<HostileCase> Cases = {
       Click("Reload"), Choose("Config From", 0)},
      {"Dirvane Error:  Config file is a device, not a file | NUL"},
      {"A"},
-     {{"Dirvane.cfg", JobA}}},
+     {{"Dirvane.cfg", SavedHeader + EntryBlock("A", 0, "<content>")}}},
     {"TheLocalFileWithForwardSlashesAsTheSharedFile",
      {{"Dirvane.cfg", JobA}},
      {},
@@ -223,7 +237,7 @@ const std::vector<HostileCase> Cases = {
      {Click("Modify Dirs"), Click("Add Current")},
      {},
      {Jobs, Jobs},
-     {{"Dirvane.cfg", SettingsHeader + "CreateBase 0\r\n" + EntryBlock(Jobs.c_str(), 0, "<content>") +
+     {{"Dirvane.cfg", SavedHeader + EntryBlock(Jobs.c_str(), 0, "<content>") +
                           EntryBlock(Jobs.c_str(), 0, "<content>")}}},
     {"AByteOrderMarkBeforeACodePageByte",
      {{"Dirvane.cfg", "\xEF\xBB\xBF" + SettingsHeader + "; caf\xE9\r\n" + EntryBlock(Jobs.c_str(), 0, "<content>")}},
@@ -240,10 +254,10 @@ const std::vector<HostileCase> Cases = {
      {},
      "<content>",
      {Click("Modify Dirs"), Click("Add Current")},
-     {"Dirvane:  Texts of the config file longer than 510 bytes were cut after the last whole character | " + Local +
+     {"Dirvane:  Texts of the config file longer than 510 bytes were cut after the last whole character | " + LocalFile +
       ", lines 4, 8"},
-     {std::string(509, 'a'), std::string(510, 'c'), ""},
-     {{"Dirvane.cfg", SettingsHeader + "CreateBase 0\r\n" + EntryBlock(std::string(509, 'a').c_str()) +
+     {std::string(509, 'a'), std::string(510, 'c'), "(none)"},
+     {{"Dirvane.cfg", SavedHeader + EntryBlock(std::string(509, 'a').c_str()) +
                           EntryBlock(std::string(510, 'c').c_str()) + EntryBlock(nullptr, 0, "<content>")}}},
     {"AddCurrentWithAContentDirTooLongForAnEntry",
      {{"Dirvane.cfg", JobA}},
@@ -251,7 +265,8 @@ const std::vector<HostileCase> Cases = {
      {},
      "<long>",
      {Click("Modify Dirs"), Click("Add Current")},
-     {"Dirvane Error:  Layout's content dir is 597 bytes long; an entry keeps at most 510: | <long>"},
+     {"Dirvane Error:  Layout's content dir is 597 bytes long; an entry keeps at most 510: | <long>",
+      "Dirvane Error:  You must first select an content dir to switch to."},
      {"A"},
      {{"Dirvane.cfg", JobA}}},
 };
