@@ -4,6 +4,9 @@
 # 32-bit programs can run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# Every test works in a scratch folder of its own: the run must leave the
+# work tree as it found it (a developer's own changes included).
+work_tree_before="$(bash scripts/work-tree-state.sh)"
 bash scripts/build.sh
 bash scripts/pack-release.sh
 # The portable layers natively, under the sanitizers, with each fuzzer briefly.
@@ -19,4 +22,10 @@ if wine32_runs; then
 else
   echo "test: this machine cannot run 32-bit programs (its kernel has no 32-bit emulation);"
   echo "test: the 32-bit module and dirvane.exe were built and packed; its layoutsim and tests were neither built nor run"
+fi
+work_tree_after="$(bash scripts/work-tree-state.sh)"
+if [ "$work_tree_before" != "$work_tree_after" ]; then
+  echo "test: the run changed the work tree (before <, after >):"
+  diff <(printf '%s\n' "$work_tree_before") <(printf '%s\n' "$work_tree_after") || true
+  exit 1
 fi

@@ -1,5 +1,6 @@
 #include "support/dirvane_session.h"
 #include "support/host_messages.h"
+#include "support/wide_text.h"
 
 #include "core/catalogue/catalogue.h"
 #include "plugin/state/plugin_state.h"
@@ -8,10 +9,18 @@
 
 #include <memory>
 
+#include <windows.h>
+
 extern "C" const ModuleDescriptor _mod_descrip;
 
-DirvaneSession::DirvaneSession(layoutsim::HostOptions options) : host_(std::move(options))
+DirvaneSession::DirvaneSession(layoutsim::HostOptions options, const std::string &workingFolder)
+    : ownFolder_(workingFolder.empty() ? std::make_unique<ScratchDir>() : nullptr), host_(std::move(options))
 {
+    const std::string &folder = ownFolder_ ? ownFolder_->Path() : workingFolder;
+    previousFolder_.resize(GetCurrentDirectoryW(0, nullptr));
+    previousFolder_.resize(GetCurrentDirectoryW(static_cast<DWORD>(previousFolder_.size()), previousFolder_.data()));
+    if (!SetCurrentDirectoryW(Wide(folder).c_str()))
+        ADD_FAILURE() << "cannot work in " << folder;
     std::string error;
     if (!host_.attach(&_mod_descrip, error))
         ADD_FAILURE() << "cannot attach the module: " << error;
@@ -21,6 +30,7 @@ DirvaneSession::~DirvaneSession()
 {
     if (!finished_)
         Finish();
+    SetCurrentDirectoryW(previousFolder_.c_str());
 }
 
 void DirvaneSession::Start(const std::string &server)

@@ -1,9 +1,14 @@
 // Runs the plug-in, linked into the test program, inside layoutsim: the test
 // plays the user on the host's panels and reads what the user would see.
+// While a session lasts, the process's current folder is the one given, or
+// a scratch folder of the session's own, so that a relative path (the
+// default shared file's) never leads out of the test's own folders.
 #pragma once
 
 #include "layoutsim/host.h"
+#include "support/scratch_dir.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +33,7 @@ inline constexpr const char *StatusLine = "#24";
 
 class DirvaneSession {
 public:
-    explicit DirvaneSession(layoutsim::HostOptions options = {});
+    explicit DirvaneSession(layoutsim::HostOptions options = {}, const std::string &workingFolder = {});
     ~DirvaneSession();
 
     layoutsim::Host &Host() { return host_; }
@@ -55,6 +60,8 @@ public:
     int Finish();
 
 private:
+    std::unique_ptr<ScratchDir> ownFolder_; // when no folder was given
+    std::wstring previousFolder_;
     layoutsim::Host host_;
     bool finished_ = false;
 };

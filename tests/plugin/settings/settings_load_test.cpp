@@ -68,16 +68,6 @@ Seen Look(DirvaneSession &session)
 class SettingsFiles : public ::testing::TestWithParam<LoadCase> {
 protected:
     LayoutDirs dirs;
-    char previousDirectory[MAX_PATH + 1] = {};
-
-    // A shared file named without a directory is found in the process's
-    // current directory: the settings directory, for these tests.
-    void SetUp() override
-    {
-        GetCurrentDirectoryA(sizeof previousDirectory, previousDirectory);
-        SetCurrentDirectoryA(dirs.Settings.Path().c_str());
-    }
-    void TearDown() override { SetCurrentDirectoryA(previousDirectory); }
 };
 
 TEST_P(SettingsFiles, ShowWhatTheFileHolds)
@@ -86,7 +76,9 @@ TEST_P(SettingsFiles, ShowWhatTheFileHolds)
     ASSERT_TRUE(dirs.WriteConfig(Filled(c.config, dirs)));
     for (const auto &[name, bytes] : c.otherFiles)
         ASSERT_TRUE(dirs.Settings.Write(name, Filled(bytes, dirs)));
-    DirvaneSession session(dirs.Options());
+    // A shared file named without a directory is found in the process's
+    // current directory: the settings directory, for these tests.
+    DirvaneSession session(dirs.Options(), dirs.Settings.Path());
     session.Start();
     const Seen seen = Look(session);
     std::vector<std::string> messages;
