@@ -1,10 +1,10 @@
 // dirvane against hostile input: redirections only Layout can follow,
 // missing files, output that cannot be written, texts with control
-// characters, arguments that begin with -, folders and devices in a settings
-// file's place, and a quick-switch mark outside the catalogue.  Each case
-// runs the tool in a folder of real files, also its current folder, and
-// checks the status, the output, the one line on standard error, and every
-// file in the folder byte for byte afterwards.
+// characters, arguments that begin with -, texts too long in bytes, folders
+// and devices in a settings file's place, and a quick-switch mark outside
+// the catalogue.  Each case runs the tool in a folder of real files, also
+// its current folder, and checks the status, the output, the one line on
+// standard error, and every file in the folder byte for byte afterwards.
 #include "dirvane_run.h"
 
 #include "support/scoped_variable.h"
@@ -98,6 +98,15 @@ const std::string RedirectToShared = "RemotePath " + Shared + "\r\nUseRemotePath
 const std::string NulEntry = "Entry {\r\n  Name N\0ul\r\n  Mode 0\r\n  Path C:\\\0Job\r\n}\r\n"s;
 // A variable's name with a NUL inside, after the name of one that is set.
 const std::string NulVariable = "Entry {\r\n  Name V\r\n  Mode 1\r\n  EnvVar DIRVANE_HOSTILE_SET\0X\r\n}\r\n"s;
+
+// The text so many times over.
+std::string Repeated(const std::string &text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
 
 const std::string ReadOnly = "; nothing was changed";
 const std::string NoRemotePath = "redirects (UseRemotePath) without a RemotePath, to the shared file in Layout's "
@@ -198,6 +207,10 @@ const std::vector<HostileCase> Cases = {
     Refused("ConfigWithoutItsFile", {}, {"list", "--config"}, 2, "--config names no file"),
     Refused("TwoCommands", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "list", "check"}, 2,
             "unexpected argument 'check' after list (see dirvane list --help)"),
+
+    // Lengths are counted in bytes, as a settings file keeps them.
+    Refused("AddANameTooLongInBytes", {}, {"--config", Local, "add", Repeated("\xC3\xA9", 256), "C:\\X"}, 2,
+            "the name is 512 bytes long; a settings file keeps at most 510 bytes"),
 
     // A NUL inside a stored text reads one way in list, list --json and resolve.
     Printed("NulInList", {{"Dirvane.cfg", SettingsHeader + NulEntry}}, {"--config", Local, "list"}, 0,

@@ -21,8 +21,8 @@ std::optional<std::string> EntryText(const std::string &argument, const char *wh
                           std::string("the ") + what + " holds a line end, which a settings file cannot keep");
     if (argument.size() > EntryTextLimit)
         throw ToolFailure(ExitWrongUse, std::string("the ") + what + " is " + std::to_string(argument.size()) +
-                                            " characters long; a settings file keeps at most " +
-                                            std::to_string(EntryTextLimit));
+                                            " bytes long; a settings file keeps at most " +
+                                            std::to_string(EntryTextLimit) + " bytes");
     if (argument.empty())
         return std::nullopt;
     return argument;
