@@ -1,10 +1,11 @@
 // dirvane against hostile input: redirections only Layout can follow,
 // missing files, output that cannot be written, texts with control
 // characters, arguments that begin with -, texts too long in bytes, folders
-// and devices in a settings file's place, and a quick-switch mark outside
-// the catalogue.  Each case runs the tool in a folder of real files, also
-// its current folder, and checks the status, the output, the one line on
-// standard error, and every file in the folder byte for byte afterwards.
+// and devices in a settings file's place, files named through the device
+// space, and a quick-switch mark outside the catalogue.  Each case runs the
+// tool in a folder of real files, also its current folder, and checks the
+// status, the output, the one line on standard error, and every file in the
+// folder byte for byte afterwards.
 #include "dirvane_run.h"
 
 #include "support/scoped_variable.h"
@@ -253,6 +254,18 @@ const std::vector<HostileCase> Cases = {
             "CON: is a device, not a settings file" + ReadOnly),
     Refused("AddToADeviceNameWithAnExtension", {}, {"--config", "<dir>\\nul.cfg", "add", "X", "Y"}, 1,
             "<dir>\\nul.cfg: is a device, not a settings file" + ReadOnly),
+    Refused("ListANamedPipe", {}, {"--config", "\\\\.\\pipe\\dirvane", "list"}, 1,
+            "\\\\.\\pipe\\dirvane: is a device, not a settings file"),
+    Refused("ListTheFirstSerialPortInTheDeviceSpace", {}, {"--config", "\\\\.\\COM1", "list"}, 1,
+            "\\\\.\\COM1: is a device, not a settings file"),
+    Refused("AddToADeviceNameOnADriveInTheDeviceSpace", {}, {"--config", "\\\\.\\<dir>\\con.cfg", "add", "X", "Y"}, 1,
+            "\\\\.\\<dir>\\con.cfg: is a device, not a settings file" + ReadOnly),
+    // A drive in the device space or the long form names a file on it.
+    Printed("ResolveInAFileOnADriveInTheDeviceSpace", {{"Dirvane.cfg", SettingsHeader + EntryBlock("A", 0, "<dir>")}},
+            {"--config", "\\\\.\\" + Local, "resolve", "a"}, 0, "<dir>\n"),
+    Edited("AddToAFileInTheLongForm", {{"Dirvane.cfg", SettingsHeader + EntryA}},
+           {"--config", "\\\\?\\" + Local, "add", "B", "C:\\B"}, "\\\\?\\" + Local + ": added #1 'B'\n",
+           {{"Dirvane.cfg", SettingsHeader + EntryA + EntryB}}),
     Refused("RedirectionToADevice", {{"Dirvane.cfg", SettingsHeader + "RemotePath <dir>\\NUL\r\nUseRemotePath\r\n"}},
             {"--config", Local, "list"}, 1, "<dir>\\NUL: is a device, not a settings file"),
 
