@@ -1,11 +1,11 @@
 // dirvane against hostile input: redirections only Layout can follow,
 // missing files, output that cannot be written, texts with control
-// characters, arguments that begin with -, texts too long in bytes, folders
-// and devices in a settings file's place, files named through the device
-// space, and a quick-switch mark outside the catalogue.  Each case runs the
-// tool in a folder of real files, also its current folder, and checks the
-// status, the output, the one line on standard error, and every file in the
-// folder byte for byte afterwards.
+// characters, arguments that begin with -, names that read as an index,
+// texts too long in bytes, folders and devices in a settings file's place,
+// files named through the device space, and a quick-switch mark outside the
+// catalogue.  Each case runs the tool in a folder of real files, also its
+// current folder, and checks the status, the output, the one line on
+// standard error, and every file in the folder byte for byte afterwards.
 #include "dirvane_run.h"
 
 #include "support/scoped_variable.h"
@@ -100,6 +100,11 @@ const std::string NulEntry = "Entry {\r\n  Name N\0ul\r\n  Mode 0\r\n  Path C:\\
 // A variable's name with a NUL inside, after the name of one that is set.
 const std::string NulVariable = "Entry {\r\n  Name V\r\n  Mode 1\r\n  EnvVar DIRVANE_HOSTILE_SET\0X\r\n}\r\n"s;
 
+// Entries named like indexes beside Alpha; "#9" names a folder that exists.
+const std::string IndexNames = SettingsHeader + EntryBlock("Alpha", 0, "C:\\Alpha") + EntryBlock("#0", 0, "C:\\Zero") +
+                               EntryBlock("#9", 0, "<dir>");
+const std::string IndexName = " would be taken for an entry's index (#N is the entry at index N); choose another name";
+const std::string TwoEntries = " answers to two entries, ";
 // The text so many times over.
 std::string Repeated(const std::string &text, std::size_t times)
 {
@@ -208,6 +213,33 @@ const std::vector<HostileCase> Cases = {
     Refused("ConfigWithoutItsFile", {}, {"list", "--config"}, 2, "--config names no file"),
     Refused("TwoCommands", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "list", "check"}, 2,
             "unexpected argument 'check' after list (see dirvane list --help)"),
+
+    // A name that reads as an index is refused; "#N" that is an index and a
+    // name refuses to choose, and says what names each entry alone.
+    Refused("AddANameLikeAnIndex", {}, {"--config", Local, "add", "#0", "C:\\X"}, 2, "the name '#0'" + IndexName),
+    Refused("AddEnvANameLikeAnIndex", {{"Dirvane.cfg", IndexNames}}, {"--config", Local, "add-env", "#007", "V"}, 2,
+            "the name '#007'" + IndexName),
+    Refused("RenameToANameLikeAnIndex", {{"Dirvane.cfg", IndexNames}}, {"--config", Local, "rename", "Alpha", "#12"},
+            2, "the name '#12'" + IndexName),
+    Refused("RemoveAnIndexThatIsAlsoAName", {{"Dirvane.cfg", IndexNames}}, {"--config", Local, "remove", "#0"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 'Alpha' by its index and #1 '#0' by its name; give 'Alpha' for #0 or "
+                                            "'#1' for #1"),
+    Printed("ResolveANameLikeAnIndexPastTheLast", {{"Dirvane.cfg", IndexNames}},
+            {"--config", Local, "resolve", "#9"}, 0, "<dir>\n"),
+    Refused("MarkAnIndexWhoseNamedEntryHasNoOtherReference",
+            {{"Dirvane.cfg", SettingsHeader + EntryBlock("Alpha") + EntryBlock("#0") + EntryBlock("#1")}},
+            {"--config", Local, "mark", "#0"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 'Alpha' by its index and #1 '#0' by its name; give 'Alpha' for #0; "
+                                            "#1 has no other reference, so its name must be changed in Layout"),
+    Refused("RenameAnIndexWithoutAName", {{"Dirvane.cfg", SettingsHeader + EntryBlock(nullptr) + EntryBlock("#0")}},
+            {"--config", Local, "rename", "#0", "Zero"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 (no name) by its index and #1 '#0' by its name; give '#1' for #1; "
+                                            "#0 has no other reference until #1 is renamed"),
+    Refused("ResolveIndexesNamedForEachOther",
+            {{"Dirvane.cfg", SettingsHeader + EntryBlock("#1") + EntryBlock("#0")}},
+            {"--config", Local, "resolve", "#0"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 '#1' by its index and #1 '#0' by its name; neither has another "
+                                            "reference, so the name of #1 must be changed in Layout"),
 
     // Lengths are counted in bytes, as a settings file keeps them.
     Refused("AddANameTooLongInBytes", {}, {"--config", Local, "add", Repeated("\xC3\xA9", 256), "C:\\X"}, 2,

@@ -37,7 +37,8 @@ constexpr const char *Footer =
     "Exit status: 0 done; 1 a settings file cannot be read or saved (nothing is changed),\n"
     "an entry does not resolve to an existing directory (resolve, check), or the output\n"
     "cannot be written (an edit says whether it was made); 2 wrong use: an unknown command,\n"
-    "option or entry, a missing or extra argument, a text too long.\n"
+    "option or entry, #N that is an index and another entry's name, a missing or extra\n"
+    "argument, a text too long, a new name of # and digits alone.\n"
     "Run \"dirvane COMMAND --help\" for a command's help.";
 
 constexpr const char *NoFileGiven = "--config names no file";

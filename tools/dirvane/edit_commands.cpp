@@ -1,6 +1,7 @@
 #include "edit_commands.h"
 
 #include "catalogue_file.h"
+#include "entry_reference.h"
 #include "entry_status.h"
 #include "shown_text.h"
 #include "tool_failure.h"
@@ -26,6 +27,17 @@ std::optional<std::string> EntryText(const std::string &argument, const char *wh
     if (argument.empty())
         return std::nullopt;
     return argument;
+}
+
+// A new name as an entry keeps it (see EntryText).  "#N" is refused: every
+// command would take it for the entry at index N.
+std::optional<std::string> EntryName(const std::string &argument)
+{
+    if (IsIndexReference(argument))
+        throw ToolFailure(ExitWrongUse, "the name " + Quoted(argument) +
+                                            " would be taken for an entry's index (#N is the entry at index N); "
+                                            "choose another name");
+    return EntryText(argument, "name");
 }
 
 // The entry an edit changes must be kept in the holder, the one file saved.
@@ -124,7 +136,7 @@ template <class Edit> int EditLatest(const Invocation &call, CatalogueUse use, E
 
 int Add(const Invocation &call, EntryMode mode)
 {
-    const std::optional<std::string> name = EntryText(call.Arguments.at(0), "name");
+    const std::optional<std::string> name = EntryName(call.Arguments.at(0));
     const std::optional<std::string> target =
         EntryText(call.Arguments.at(1), mode == SpecificDir ? "path" : "variable");
     return EditLatest(call, CatalogueUse::Create, [&](CatalogueFile &file) {
@@ -161,7 +173,7 @@ int RunRemove(const Invocation &call)
 
 int RunRename(const Invocation &call)
 {
-    const std::optional<std::string> name = EntryText(call.Arguments.at(1), "name");
+    const std::optional<std::string> name = EntryName(call.Arguments.at(1));
     return EditLatest(call, CatalogueUse::Edit, [&](CatalogueFile &file) {
         const std::size_t index = EditableEntry(file, call.Arguments.at(0));
         const std::string label = EntryLabel(file.Catalogue, index);
