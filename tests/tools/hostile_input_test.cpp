@@ -1,11 +1,12 @@
 // dirvane against hostile input: redirections only Layout can follow,
 // missing files, output that cannot be written, texts with control
 // characters, arguments that begin with -, names that read as an index,
-// texts too long in bytes, folders and devices in a settings file's place,
-// files named through the device space, and a quick-switch mark outside the
-// catalogue.  Each case runs the tool in a folder of real files, also its
-// current folder, and checks the status, the output, the one line on
-// standard error, and every file in the folder byte for byte afterwards.
+// arguments that are not valid UTF-16, texts too long in bytes, folders and
+// devices in a settings file's place, files named through the device space,
+// and a quick-switch mark outside the catalogue.  Each case runs the tool in
+// a folder of real files, also its current folder, and checks the status,
+// the output, the one line on standard error, and every file in the folder
+// byte for byte afterwards.
 #include "dirvane_run.h"
 
 #include "support/scoped_variable.h"
@@ -105,6 +106,11 @@ const std::string IndexNames = SettingsHeader + EntryBlock("Alpha", 0, "C:\\Alph
                                EntryBlock("#9", 0, "<dir>");
 const std::string IndexName = " would be taken for an entry's index (#N is the entry at index N); choose another name";
 const std::string TwoEntries = " answers to two entries, ";
+// Half of a character: a surrogate without its pair, written in UTF-8's form.
+const std::string HighHalf = "\xED\xA0\x80"; // U+D800
+const std::string LowHalf = "\xED\xB0\x80";  // U+DC00
+const std::string NotUtf16 = " is not valid UTF-16: it holds half of a character, without its other half (shown as "
+                             "\\uxxxx)";
 // The text so many times over.
 std::string Repeated(const std::string &text, std::size_t times)
 {
@@ -240,6 +246,18 @@ const std::vector<HostileCase> Cases = {
             {"--config", Local, "resolve", "#0"}, 2,
             Local + ": '#0'" + TwoEntries + "#0 '#1' by its index and #1 '#0' by its name; neither has another "
                                             "reference, so the name of #1 must be changed in Layout"),
+
+    // An argument that is not valid UTF-16 is refused, whatever it is for.
+    Refused("AddANameWithHalfACharacter", {{"Dirvane.cfg", SettingsHeader + EntryA}},
+            {"--config", Local, "add", "Al" + HighHalf + "pha", "C:\\X"}, 2,
+            "argument 4, 'Al\\ud800pha'," + NotUtf16),
+    Refused("RemoveAnEntryThroughHalfACharacter",
+            {{"Dirvane.cfg", SettingsHeader + EntryBlock("A\xEF\xBF\xBD", 0, "C:\\A")}},
+            {"--config", Local, "remove", "A" + LowHalf}, 2, "argument 4, 'A\\udc00'," + NotUtf16),
+    Refused("ConfigWithHalfACharacter", {}, {"--config", LowHalf + ".cfg", "add", "X", "C:\\X"}, 2,
+            "argument 2, '\\udc00.cfg'," + NotUtf16),
+    Refused("HalvesInTheWrongOrderBesideAWholePair", {}, {"--help", "\xF0\x9F\x98\x80" + LowHalf + HighHalf}, 2,
+            "argument 2, '\xF0\x9F\x98\x80\\udc00\\ud800'," + NotUtf16),
 
     // Lengths are counted in bytes, as a settings file keeps them.
     Refused("AddANameTooLongInBytes", {}, {"--config", Local, "add", Repeated("\xC3\xA9", 256), "C:\\X"}, 2,
