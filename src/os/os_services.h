@@ -323,10 +323,20 @@ std::string LockPathOf(const char *path);
 // LockTimeout after the wait, or why the lock file cannot be made.
 FileLock LockFile(const char *path, FileFault *fault = nullptr);
 
+// An argument that is not valid UTF-16: it holds a surrogate without its
+// pair, half of a character, which no UTF-8 text can hold.  Where it stands
+// (the program's name is 0) and its UTF-16 units as the system gave them.
+struct ArgumentNotUtf16 {
+    std::size_t Position = 0;
+    std::u16string Units;
+};
+
 // The program's command-line arguments in UTF-8, its name first, from what
 // main was given: on Windows read again from the wide command line, which
-// keeps every character; on POSIX systems argv as it is.
-std::vector<std::string> ProgramArguments(int argc, char **argv);
+// keeps every character; on POSIX systems argv as it is.  An argument that
+// is not valid UTF-16 comes with U+FFFD for each unpaired surrogate, and is
+// also reported in notUtf16 (when given), in order; none on POSIX systems.
+std::vector<std::string> ProgramArguments(int argc, char **argv, std::vector<ArgumentNotUtf16> *notUtf16 = nullptr);
 
 enum class StandardStream { Output, Error };
 

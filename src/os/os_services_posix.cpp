@@ -142,7 +142,8 @@ std::string Utf8FromSystemText(std::string text)
     return text;
 }
 
-std::vector<std::string> ProgramArguments(int argc, char **argv)
+// Arguments here are bytes, never UTF-16: none to report.
+std::vector<std::string> ProgramArguments(int argc, char **argv, std::vector<ArgumentNotUtf16> * /*notUtf16*/)
 {
     return std::vector<std::string>(argv, argv + argc);
 }

@@ -48,7 +48,7 @@ std::string WithWindowsLineEnds(std::string_view text)
 
 } // namespace
 
-std::vector<std::string> ProgramArguments(int argc, char **argv)
+std::vector<std::string> ProgramArguments(int argc, char **argv, std::vector<ArgumentNotUtf16> *notUtf16)
 {
     int count = 0;
     wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -59,8 +59,12 @@ std::vector<std::string> ProgramArguments(int argc, char **argv)
             arguments.push_back(Utf8FromSystemText(argv[i]));
         return arguments;
     }
-    for (int i = 0; i < count; ++i)
-        arguments.push_back(Utf8FromWide(wide[i]));
+    for (int i = 0; i < count; ++i) {
+        const std::wstring_view argument = wide[i];
+        if (notUtf16 && !IsUtf16(argument))
+            notUtf16->push_back({arguments.size(), std::u16string(argument.begin(), argument.end())});
+        arguments.push_back(Utf8FromWide(argument));
+    }
     LocalFree(wide);
     return arguments;
 }

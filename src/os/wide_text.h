@@ -15,6 +15,10 @@ std::optional<std::wstring> WideFromBytes(std::string_view bytes, unsigned codeP
 // The UTF-8 text in UTF-16; none when it is not valid UTF-8.
 std::optional<std::wstring> WideFromUtf8(std::string_view utf8);
 
+// True when every surrogate of the text stands in a pair: the text holds
+// whole characters only.
+bool IsUtf16(std::wstring_view wide);
+
 // The UTF-16 text in UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf8FromWide(std::wstring_view wide);
 

@@ -1,4 +1,5 @@
-// UTF-8 and code page texts to UTF-16 and back, through the system's converters.
+// UTF-8 and code page texts to UTF-16 and back, through the system's
+// converters; whether a UTF-16 text holds whole characters only.
 #include "os/wide_text.h"
 
 #include <windows.h>
@@ -25,6 +26,17 @@ std::optional<std::wstring> WideFromBytes(std::string_view bytes, unsigned codeP
 std::optional<std::wstring> WideFromUtf8(std::string_view utf8)
 {
     return WideFromBytes(utf8, CP_UTF8, true);
+}
+
+bool IsUtf16(std::wstring_view wide)
+{
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        if (i + 1 < wide.size() && IS_SURROGATE_PAIR(wide[i], wide[i + 1]))
+            ++i;
+        else if (IS_HIGH_SURROGATE(wide[i]) || IS_LOW_SURROGATE(wide[i]))
+            return false;
+    }
+    return true;
 }
 
 std::string Utf8FromWide(std::wstring_view wide)

@@ -56,7 +56,7 @@ ChildProcess::ChildProcess(const std::string &program, const std::vector<std::st
     std::string command = Quoted(program);
     for (const std::string &argument : arguments)
         command += ' ' + Quoted(argument);
-    std::wstring commandLine = Wide(command);
+    std::wstring commandLine = WideKeepingSurrogates(command);
     const std::wstring directory = Wide(options.WorkingDirectory);
 
     // The child's ends of its streams are inheritable; the test's end of the

@@ -31,8 +31,10 @@ struct ChildOptions {
 
 // A child started and left running, so that several run at once.  Each
 // argument (UTF-8) goes to the program as it is, on the wide command line
-// (quoted for it).  Its output goes to files until Wait gathers it.  A child
-// still running when the object goes has its input closed and is waited for.
+// (quoted for it); a surrogate written in UTF-8's form (ED A0 80 for U+D800)
+// goes as that surrogate alone, making an argument that is not valid UTF-16.
+// Its output goes to files until Wait gathers it.  A child still running
+// when the object goes has its input closed and is waited for.
 class ChildProcess {
 public:
     ChildProcess(const std::string &program, const std::vector<std::string> &arguments,

@@ -17,6 +17,25 @@ inline std::wstring Wide(std::string_view utf8)
     return wide;
 }
 
+// The text in UTF-16 as Wide gives it, except that the three bytes of a
+// surrogate (ED A0..BF 80..BF), which UTF-8 forbids, give that surrogate
+// alone: the way a test writes a text that is not valid UTF-16.
+inline std::wstring WideKeepingSurrogates(std::string_view bytes)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    std::wstring wide;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 2 < bytes.size(); ++i) {
+        if (at(i) != 0xED || at(i + 1) < 0xA0 || at(i + 1) > 0xBF || (at(i + 2) & 0xC0) != 0x80)
+            continue;
+        wide += Wide(bytes.substr(start, i - start));
+        wide += static_cast<wchar_t>(0xD000 | ((at(i + 1) & 0x3F) << 6) | (at(i + 2) & 0x3F));
+        start = i + 3;
+        i += 2;
+    }
+    return wide + Wide(bytes.substr(start));
+}
+
 // The UTF-16 text in UTF-8.
 inline std::string Utf8(std::wstring_view wide)
 {

@@ -1,10 +1,12 @@
 // dirvane against hostile input: redirections only Layout can follow,
 // missing files, output that cannot be written, texts with control
-// characters, arguments that begin with -, folders and devices in a settings
-// file's place, and a quick-switch mark outside the catalogue.  Each case
-// runs the tool in a folder of real files, also its current folder, and
-// checks the status, the output, the one line on standard error, and every
-// file in the folder byte for byte afterwards.
+// characters, arguments that begin with -, names that read as an index,
+// arguments that are not valid UTF-16, texts too long in bytes, folders and
+// devices in a settings file's place, files named through the device space,
+// and a quick-switch mark outside the catalogue.  Each case runs the tool in
+// a folder of real files, also its current folder, and checks the status,
+// the output, the one line on standard error, and every file in the folder
+// byte for byte afterwards.
 #include "dirvane_run.h"
 
 #include "support/scoped_variable.h"
@@ -98,6 +100,25 @@ const std::string RedirectToShared = "RemotePath " + Shared + "\r\nUseRemotePath
 const std::string NulEntry = "Entry {\r\n  Name N\0ul\r\n  Mode 0\r\n  Path C:\\\0Job\r\n}\r\n"s;
 // A variable's name with a NUL inside, after the name of one that is set.
 const std::string NulVariable = "Entry {\r\n  Name V\r\n  Mode 1\r\n  EnvVar DIRVANE_HOSTILE_SET\0X\r\n}\r\n"s;
+
+// Entries named like indexes beside Alpha; "#9" names a folder that exists.
+const std::string IndexNames = SettingsHeader + EntryBlock("Alpha", 0, "C:\\Alpha") + EntryBlock("#0", 0, "C:\\Zero") +
+                               EntryBlock("#9", 0, "<dir>");
+const std::string IndexName = " would be taken for an entry's index (#N is the entry at index N); choose another name";
+const std::string TwoEntries = " answers to two entries, ";
+// Half of a character: a surrogate without its pair, written in UTF-8's form.
+const std::string HighHalf = "\xED\xA0\x80"; // U+D800
+const std::string LowHalf = "\xED\xB0\x80";  // U+DC00
+const std::string NotUtf16 = " is not valid UTF-16: it holds half of a character, without its other half (shown as "
+                             "\\uxxxx)";
+// The text so many times over.
+std::string Repeated(const std::string &text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
 
 const std::string ReadOnly = "; nothing was changed";
 const std::string NoRemotePath = "redirects (UseRemotePath) without a RemotePath, to the shared file in Layout's "
@@ -232,6 +253,49 @@ const std::vector<HostileCase> Cases = {
     Refused("TwoCommands", {{"Dirvane.cfg", SettingsHeader + EntryA}}, {"--config", Local, "list", "check"}, 2,
             "unexpected argument 'check' after list (see dirvane list --help)"),
 
+    // A name that reads as an index is refused; "#N" that is an index and a
+    // name refuses to choose, and says what names each entry alone.
+    Refused("AddANameLikeAnIndex", {}, {"--config", Local, "add", "#0", "C:\\X"}, 2, "the name '#0'" + IndexName),
+    Refused("AddEnvANameLikeAnIndex", {{"Dirvane.cfg", IndexNames}}, {"--config", Local, "add-env", "#007", "V"}, 2,
+            "the name '#007'" + IndexName),
+    Refused("RenameToANameLikeAnIndex", {{"Dirvane.cfg", IndexNames}}, {"--config", Local, "rename", "Alpha", "#12"},
+            2, "the name '#12'" + IndexName),
+    Refused("RemoveAnIndexThatIsAlsoAName", {{"Dirvane.cfg", IndexNames}}, {"--config", Local, "remove", "#0"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 'Alpha' by its index and #1 '#0' by its name; give 'Alpha' for #0 or "
+                                            "'#1' for #1"),
+    Printed("ResolveANameLikeAnIndexPastTheLast", {{"Dirvane.cfg", IndexNames}},
+            {"--config", Local, "resolve", "#9"}, 0, "<dir>\n"),
+    Refused("MarkAnIndexWhoseNamedEntryHasNoOtherReference",
+            {{"Dirvane.cfg", SettingsHeader + EntryBlock("Alpha") + EntryBlock("#0") + EntryBlock("#1")}},
+            {"--config", Local, "mark", "#0"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 'Alpha' by its index and #1 '#0' by its name; give 'Alpha' for #0; "
+                                            "#1 has no other reference, so its name must be changed in Layout"),
+    Refused("RenameAnIndexWithoutAName", {{"Dirvane.cfg", SettingsHeader + EntryBlock(nullptr) + EntryBlock("#0")}},
+            {"--config", Local, "rename", "#0", "Zero"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 (no name) by its index and #1 '#0' by its name; give '#1' for #1; "
+                                            "#0 has no other reference until #1 is renamed"),
+    Refused("ResolveIndexesNamedForEachOther",
+            {{"Dirvane.cfg", SettingsHeader + EntryBlock("#1") + EntryBlock("#0")}},
+            {"--config", Local, "resolve", "#0"}, 2,
+            Local + ": '#0'" + TwoEntries + "#0 '#1' by its index and #1 '#0' by its name; neither has another "
+                                            "reference, so the name of #1 must be changed in Layout"),
+
+    // An argument that is not valid UTF-16 is refused, whatever it is for.
+    Refused("AddANameWithHalfACharacter", {{"Dirvane.cfg", SettingsHeader + EntryA}},
+            {"--config", Local, "add", "Al" + HighHalf + "pha", "C:\\X"}, 2,
+            "argument 4, 'Al\\ud800pha'," + NotUtf16),
+    Refused("RemoveAnEntryThroughHalfACharacter",
+            {{"Dirvane.cfg", SettingsHeader + EntryBlock("A\xEF\xBF\xBD", 0, "C:\\A")}},
+            {"--config", Local, "remove", "A" + LowHalf}, 2, "argument 4, 'A\\udc00'," + NotUtf16),
+    Refused("ConfigWithHalfACharacter", {}, {"--config", LowHalf + ".cfg", "add", "X", "C:\\X"}, 2,
+            "argument 2, '\\udc00.cfg'," + NotUtf16),
+    Refused("HalvesInTheWrongOrderBesideAWholePair", {}, {"--help", "\xF0\x9F\x98\x80" + LowHalf + HighHalf}, 2,
+            "argument 2, '\xF0\x9F\x98\x80\\udc00\\ud800'," + NotUtf16),
+
+    // Lengths are counted in bytes, as a settings file keeps them.
+    Refused("AddANameTooLongInBytes", {}, {"--config", Local, "add", Repeated("\xC3\xA9", 256), "C:\\X"}, 2,
+            "the name is 512 bytes long; a settings file keeps at most 510 bytes"),
+
     // A NUL inside a stored text reads one way in list, list --json and resolve.
     Printed("NulInList", {{"Dirvane.cfg", SettingsHeader + NulEntry}}, {"--config", Local, "list"}, 0,
             "#  *  NAME     MODE  PATH/VARIABLE  RESOLVED    EXISTS\n"
@@ -273,6 +337,18 @@ const std::vector<HostileCase> Cases = {
             "CON: is a device, not a settings file" + ReadOnly),
     Refused("AddToADeviceNameWithAnExtension", {}, {"--config", "<dir>\\nul.cfg", "add", "X", "Y"}, 1,
             "<dir>\\nul.cfg: is a device, not a settings file" + ReadOnly),
+    Refused("ListANamedPipe", {}, {"--config", "\\\\.\\pipe\\dirvane", "list"}, 1,
+            "\\\\.\\pipe\\dirvane: is a device, not a settings file"),
+    Refused("ListTheFirstSerialPortInTheDeviceSpace", {}, {"--config", "\\\\.\\COM1", "list"}, 1,
+            "\\\\.\\COM1: is a device, not a settings file"),
+    Refused("AddToADeviceNameOnADriveInTheDeviceSpace", {}, {"--config", "\\\\.\\<dir>\\con.cfg", "add", "X", "Y"}, 1,
+            "\\\\.\\<dir>\\con.cfg: is a device, not a settings file" + ReadOnly),
+    // A drive in the device space or the long form names a file on it.
+    Printed("ResolveInAFileOnADriveInTheDeviceSpace", {{"Dirvane.cfg", SettingsHeader + EntryBlock("A", 0, "<dir>")}},
+            {"--config", "\\\\.\\" + Local, "resolve", "a"}, 0, "<dir>\n"),
+    Edited("AddToAFileInTheLongForm", {{"Dirvane.cfg", SettingsHeader + EntryA}},
+           {"--config", "\\\\?\\" + Local, "add", "B", "C:\\B"}, "\\\\?\\" + Local + ": added #1 'B'\n",
+           {{"Dirvane.cfg", SettingsHeader + EntryA + EntryB}}),
     Refused("RedirectionToADevice", {{"Dirvane.cfg", SettingsHeader + "RemotePath <dir>\\NUL\r\nUseRemotePath\r\n"}},
             {"--config", Local, "list"}, 1, "<dir>\\NUL: is a device, not a settings file"),
 

@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongUse{{"--config", "<file>", "resolve", "Nobody"},
                  "<file>: no entry answers to 'Nobody' (see dirvane list)"},
         WrongUse{{"--config", "<file>", "add", TooLong, "C:\\X"},
-                 "the name is 511 characters long; a settings file keeps at most 510"},
+                 "the name is 511 bytes long; a settings file keeps at most 510 bytes"},
         WrongUse{{"--config", "<file>", "add-env", "X", TooLong},
-                 "the variable is 511 characters long; a settings file keeps at most 510"},
+                 "the variable is 511 bytes long; a settings file keeps at most 510 bytes"},
         WrongUse{{"--config", "<file>", "rename", "Job", "two\nlines"},
                  "the name holds a line end, which a settings file cannot keep"}));
 

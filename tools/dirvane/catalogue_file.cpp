@@ -119,14 +119,6 @@ CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use)
     return file;
 }
 
-std::size_t FindEntry(const CatalogueFile &file, std::string_view reference)
-{
-    if (const std::optional<std::size_t> index = FindSettingsEntry(file.Catalogue, reference))
-        return *index;
-    throw ToolFailure(ExitWrongUse,
-                      Escaped(file.HolderPath) + ": no entry answers to " + Quoted(reference) + " (see dirvane list)");
-}
-
 const std::string &FileOfEntry(const CatalogueFile &file, std::size_t index)
 {
     for (const RedirectingFile &before : file.Redirecting)

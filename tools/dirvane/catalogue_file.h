@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // A file read before the holder, one that redirects: its path, and the index
@@ -53,10 +52,6 @@ CatalogueFile LoadCatalogue(const std::string &settingsPath, CatalogueUse use);
 
 // Prints the reading's notes on standard error.
 void PrintReadingNotes(const CatalogueFile &file);
-
-// The index of the entry the reference names (see FindSettingsEntry); a
-// ToolFailure with ExitWrongUse when there is none.
-std::size_t FindEntry(const CatalogueFile &file, std::string_view reference);
 
 // The file that keeps the entry at the index: a redirecting one, or the holder.
 const std::string &FileOfEntry(const CatalogueFile &file, std::size_t index);

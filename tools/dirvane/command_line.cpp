@@ -5,6 +5,7 @@
 
 #include "core/product/product.h"
 #include "core/settings/settings_files.h"
+#include "os/os_services.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,7 +38,9 @@ constexpr const char *Footer =
     "Exit status: 0 done; 1 a settings file cannot be read or saved (nothing is changed),\n"
     "an entry does not resolve to an existing directory (resolve, check), or the output\n"
     "cannot be written (an edit says whether it was made); 2 wrong use: an unknown command,\n"
-    "option or entry, a missing or extra argument, a text too long.\n"
+    "option or entry, #N that is an index and another entry's name, a missing or extra\n"
+    "argument, a text too long, a new name of # and digits alone, an argument that is not\n"
+    "valid UTF-16.\n"
     "Run \"dirvane COMMAND --help\" for a command's help.";
 
 constexpr const char *NoFileGiven = "--config names no file";
@@ -117,6 +120,18 @@ std::string SettingsPath(const std::string &directory, const std::string &file, 
 }
 
 } // namespace
+
+std::vector<std::string> ProgramCommandLine(int argc, char **argv)
+{
+    std::vector<ArgumentNotUtf16> notUtf16;
+    std::vector<std::string> commandLine = ProgramArguments(argc, argv, &notUtf16);
+    if (!notUtf16.empty())
+        throw ToolFailure(ExitWrongUse, "argument " + std::to_string(notUtf16.front().Position) + ", " +
+                                            QuotedUtf16(notUtf16.front().Units) +
+                                            ", is not valid UTF-16: it holds half of a character, without its "
+                                            "other half (shown as \\uxxxx)");
+    return commandLine;
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
 {

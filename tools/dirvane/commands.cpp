@@ -6,7 +6,10 @@
 namespace {
 
 constexpr const char *EntryHelp = "an entry's name (without regard to case; the first match) or #N for the entry "
-                                  "at index N, from 0, as list shows";
+                                  "at index N, from 0, as list shows; #N that is also another entry's name is "
+                                  "refused as ambiguous";
+
+constexpr const char *NameHelp = "the entry's name; not # and digits alone, which would read as an index";
 
 constexpr const char *ListDetails =
     "One line per entry under a heading, the columns aligned:\n"
@@ -35,12 +38,12 @@ const std::vector<Command> &Commands()
         {"check", "Print the entries that resolve to nothing or to a missing directory", {}, false,
          "Exit status 1 when there is one, 0 when every entry resolves to an existing directory.", RunCheck},
         {"add", "Add an entry for a directory",
-         {{"NAME", "the entry's name"}, {"PATH", "the content directory"}}, false, nullptr, RunAdd},
+         {{"NAME", NameHelp}, {"PATH", "the content directory"}}, false, nullptr, RunAdd},
         {"add-env", "Add an entry for an environment variable that holds the directory",
-         {{"NAME", "the entry's name"}, {"VARIABLE", "the variable's name"}}, false, nullptr, RunAddEnv},
+         {{"NAME", NameHelp}, {"VARIABLE", "the variable's name"}}, false, nullptr, RunAddEnv},
         {"remove", "Remove an entry", {{"ENTRY", EntryHelp}}, false,
          "The quick-switch mark stays on its entry; removing the marked entry unmarks.", RunRemove},
-        {"rename", "Give an entry a new name", {{"ENTRY", EntryHelp}, {"NAME", "the new name"}}, false, nullptr,
+        {"rename", "Give an entry a new name", {{"ENTRY", EntryHelp}, {"NAME", NameHelp}}, false, nullptr,
          RunRename},
         {"mark", "Mark an entry for the quick switch (Skipto)", {{"ENTRY", EntryHelp}}, false, nullptr, RunMark},
         {"unmark", "Mark no entry for the quick switch", {}, false, nullptr, RunUnmark},

@@ -1,6 +1,7 @@
 #include "edit_commands.h"
 
 #include "catalogue_file.h"
+#include "entry_reference.h"
 #include "entry_status.h"
 #include "shown_text.h"
 #include "tool_failure.h"
@@ -21,11 +22,22 @@ std::optional<std::string> EntryText(const std::string &argument, const char *wh
                           std::string("the ") + what + " holds a line end, which a settings file cannot keep");
     if (argument.size() > EntryTextLimit)
         throw ToolFailure(ExitWrongUse, std::string("the ") + what + " is " + std::to_string(argument.size()) +
-                                            " characters long; a settings file keeps at most " +
-                                            std::to_string(EntryTextLimit));
+                                            " bytes long; a settings file keeps at most " +
+                                            std::to_string(EntryTextLimit) + " bytes");
     if (argument.empty())
         return std::nullopt;
     return argument;
+}
+
+// A new name as an entry keeps it (see EntryText).  "#N" is refused: every
+// command would take it for the entry at index N.
+std::optional<std::string> EntryName(const std::string &argument)
+{
+    if (IsIndexReference(argument))
+        throw ToolFailure(ExitWrongUse, "the name " + Quoted(argument) +
+                                            " would be taken for an entry's index (#N is the entry at index N); "
+                                            "choose another name");
+    return EntryText(argument, "name");
 }
 
 // The entry an edit changes must be kept in the holder, the one file saved.
@@ -125,7 +137,7 @@ template <class Edit> int EditLatest(const Invocation &call, CatalogueUse use, E
 
 int Add(const Invocation &call, EntryMode mode)
 {
-    const std::optional<std::string> name = EntryText(call.Arguments.at(0), "name");
+    const std::optional<std::string> name = EntryName(call.Arguments.at(0));
     const std::optional<std::string> target =
         EntryText(call.Arguments.at(1), mode == SpecificDir ? "path" : "variable");
     return EditLatest(call, CatalogueUse::Create, [&](CatalogueFile &file) {
@@ -162,7 +174,7 @@ int RunRemove(const Invocation &call)
 
 int RunRename(const Invocation &call)
 {
-    const std::optional<std::string> name = EntryText(call.Arguments.at(1), "name");
+    const std::optional<std::string> name = EntryName(call.Arguments.at(1));
     return EditLatest(call, CatalogueUse::Edit, [&](CatalogueFile &file) {
         const std::size_t index = EditableEntry(file, call.Arguments.at(0));
         const std::string label = EntryLabel(file.Catalogue, index);

@@ -23,7 +23,7 @@ int Failed(int status, const std::string &message)
 int main(int argc, char **argv)
 {
     try {
-        const ParsedCommandLine parsed = ParseCommandLine(ProgramArguments(argc, argv));
+        const ParsedCommandLine parsed = ParseCommandLine(ProgramCommandLine(argc, argv));
         if (!parsed.Chosen) {
             PrintOut(parsed.Help);
             return ExitSuccess;

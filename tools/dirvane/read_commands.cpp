@@ -1,6 +1,7 @@
 #include "read_commands.h"
 
 #include "catalogue_file.h"
+#include "entry_reference.h"
 #include "entry_status.h"
 #include "list_json.h"
 #include "list_text.h"

@@ -17,6 +17,8 @@ std::string_view NamedEscape(char c)
     }
 }
 
+constexpr const char *HexDigits = "0123456789abcdef";
+
 bool IsControl(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
@@ -33,11 +35,42 @@ void AppendShown(std::string &shown, char c)
         shown += named;
         return;
     }
-    constexpr const char *Digits = "0123456789abcdef";
     const auto byte = static_cast<unsigned char>(c);
     shown += "\\x";
-    shown += Digits[byte >> 4];
-    shown += Digits[byte & 0xf];
+    shown += HexDigits[byte >> 4];
+    shown += HexDigits[byte & 0xf];
+}
+
+// A character of the quoted text: a quote or a backslash with a backslash before it.
+void AppendQuoted(std::string &shown, char c)
+{
+    if (c == '\'' || c == '\\')
+        shown += '\\';
+    AppendShown(shown, c);
+}
+
+// The UTF-8 bytes of a code point.
+std::string Utf8Of(char32_t code)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (code < 0x80)
+        return {byte(code)};
+    if (code < 0x800)
+        return {byte(0xC0 | (code >> 6)), byte(0x80 | (code & 0x3F))};
+    if (code < 0x10000)
+        return {byte(0xE0 | (code >> 12)), byte(0x80 | ((code >> 6) & 0x3F)), byte(0x80 | (code & 0x3F))};
+    return {byte(0xF0 | (code >> 18)), byte(0x80 | ((code >> 12) & 0x3F)), byte(0x80 | ((code >> 6) & 0x3F)),
+            byte(0x80 | (code & 0x3F))};
+}
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace
@@ -54,10 +87,27 @@ std::string Escaped(std::string_view text)
 std::string Quoted(std::string_view text)
 {
     std::string shown = "'";
-    for (const char c : text) {
-        if (c == '\'' || c == '\\')
-            shown += '\\';
-        AppendShown(shown, c);
+    for (const char c : text)
+        AppendQuoted(shown, c);
+    return shown + "'";
+}
+
+std::string QuotedUtf16(std::u16string_view units)
+{
+    std::string shown = "'";
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        const bool paired = IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]);
+        if (!paired && (IsHighSurrogate(unit) || IsLowSurrogate(unit))) {
+            shown += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                shown += HexDigits[(unit >> shift) & 0xf];
+            continue;
+        }
+        const char32_t code = paired ? 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{units[++i]} - 0xDC00)
+                                     : char32_t{unit};
+        for (const char c : Utf8Of(code))
+            AppendQuoted(shown, c);
     }
     return shown + "'";
 }

@@ -16,4 +16,9 @@ std::string Escaped(std::string_view text);
 // so 'it\'s' is the name it's and 'a\\b' the name a\b.
 std::string Quoted(std::string_view text);
 
+// UTF-16 units in single quotes as Quoted shows their text, with each
+// surrogate that stands without its pair written out as \u and four
+// hexadecimal digits in lower case (\ud800), as \xHH is.
+std::string QuotedUtf16(std::u16string_view units);
+
 #endif

@@ -5,24 +5,28 @@
 #include "os/os_services.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
-// The N of "#N"; none for any other text.
+// The N of "#N"; none for any other text.  Digits past the largest index
+// give an index no catalogue reaches.
 std::optional<std::size_t> IndexReference(std::string_view reference)
 {
-    if (reference.size() < 2 || reference.front() != '#')
+    if (!IsIndexReference(reference))
         return std::nullopt;
-    const char *first = reference.data() + 1;
-    const char *last = reference.data() + reference.size();
     std::size_t index = 0;
-    const auto [end, error] = std::from_chars(first, last, index);
-    if (error != std::errc() || end != last)
-        return std::nullopt;
-    return index;
+    const std::errc error = std::from_chars(reference.data() + 1, reference.data() + reference.size(), index).ec;
+    return error == std::errc() ? index : SIZE_MAX;
 }
 
 } // namespace
+
+bool IsIndexReference(std::string_view text)
+{
+    return text.size() >= 2 && text.front() == '#' &&
+           text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
 
 SettingsDocument CatalogueOfChain(const std::vector<SettingsChainFile> &files)
 {
@@ -63,17 +67,18 @@ ChainMark MarkOfChain(const SettingsChain &chain, const FilesAsRead &filesAsRead
     return mark;
 }
 
-std::optional<std::size_t> FindSettingsEntry(const SettingsDocument &document, std::string_view reference)
+EntryLookup FindSettingsEntry(const SettingsDocument &document, std::string_view reference)
 {
-    if (const std::optional<std::size_t> index = IndexReference(reference))
-        return *index < document.Entries.size() ? index : std::nullopt;
+    EntryLookup lookup;
+    if (const std::optional<std::size_t> index = IndexReference(reference); index && *index < document.Entries.size())
+        lookup.ByIndex = index;
     const std::string wanted = UpperCase(std::string(reference));
-    for (std::size_t i = 0; i < document.Entries.size(); ++i) {
+    for (std::size_t i = 0; i < document.Entries.size() && !lookup.ByName; ++i) {
         const std::optional<std::string> &name = document.Entries[i].Name;
         if (name && UpperCase(*name) == wanted)
-            return i;
+            lookup.ByName = i;
     }
-    return std::nullopt;
+    return lookup;
 }
 
 void RemoveSettingsEntry(SettingsDocument &document, std::size_t index)

@@ -34,10 +34,23 @@ struct ChainMark {
 };
 ChainMark MarkOfChain(const SettingsChain &chain, const FilesAsRead &filesAsRead);
 
-// The index of the entry a reference names: "#N" is the entry at index N
-// (from 0), anything else a name, compared without regard to case, the
-// first match.  None when no entry answers.
-std::optional<std::size_t> FindSettingsEntry(const SettingsDocument &document, std::string_view reference);
+// True when the text is "#N", a # followed by decimal digits: a reference
+// to the entry at index N.
+bool IsIndexReference(std::string_view text);
+
+// The entries a reference answers to.  "#N" is the entry at index N (from 0)
+// when there is one; every reference, "#N" too, is also a name, compared
+// without regard to case, the first entry so named answering.
+struct EntryLookup {
+    std::optional<std::size_t> ByIndex;
+    std::optional<std::size_t> ByName;
+
+    // True when the index and the name lead to two different entries.
+    bool Ambiguous() const { return ByIndex && ByName && *ByIndex != *ByName; }
+    // The one entry the reference names; none when none answers or two do.
+    std::optional<std::size_t> Entry() const { return Ambiguous() ? std::nullopt : ByIndex ? ByIndex : ByName; }
+};
+EntryLookup FindSettingsEntry(const SettingsDocument &document, std::string_view reference);
 
 // Removes the entry at the index.  The mark stays on its entry: removing the
 // marked entry unmarks, removing one before it moves the mark down by one.

@@ -24,11 +24,35 @@ bool IsReservedName(std::string_view name)
     return EqualIgnoringCase(name.substr(0, 3), "COM") || EqualIgnoringCase(name.substr(0, 3), "LPT");
 }
 
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// True when the path begins with a drive and its root: C:\.
+bool BeginsWithDriveRoot(std::string_view path)
+{
+    return path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && IsSeparator(path[2]);
+}
+
+// True when the path begins in the device space (\\.\) or in the long form
+// (\\?\), with either separator.
+bool IsPrefixedForDevices(std::string_view path)
+{
+    return path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && (path[2] == '.' || path[2] == '?') &&
+           IsSeparator(path[3]);
+}
+
 } // namespace
 
 bool IsDevicePath(std::string_view path)
 {
-    if (path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == '.' && IsSeparator(path[3]))
+    // \\.\C:\... and \\?\C:\... name a file on the drive, whose own name may
+    // still be reserved; anything else in the device space (\\.\COM1,
+    // \\.\pipe\x, \\.\PhysicalDrive0, \\.\C: the volume) is a device.
+    if (IsPrefixedForDevices(path) && BeginsWithDriveRoot(path.substr(4)))
+        path.remove_prefix(7);
+    else if (IsPrefixedForDevices(path) && path[2] == '.')
         return true;
     // "NUL:", "NUL.txt" and "NUL " are the device too.
     if (!path.empty() && path.back() == ':')
@@ -46,8 +70,7 @@ bool IsDeviceName(std::string_view part)
 
 bool IsFullPath(std::string_view path)
 {
-    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    const bool drive = path.size() >= 3 && isLetter(path[0]) && path[1] == ':' && IsSeparator(path[2]);
+    // A share (\\server\share) and the device and long forms (\\.\C:\, \\?\C:\) alike begin with two separators.
     const bool share = path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
-    return drive || share;
+    return BeginsWithDriveRoot(path) || share;
 }

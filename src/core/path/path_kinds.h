@@ -8,7 +8,9 @@
 // True when Windows takes the path for a device whatever folder it names: a
 // reserved name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$,
 // CONOUT$, in any case, with or without an extension) as its last part, or
-// the device space "\\.\".
+// the device space "\\.\" (\\.\COM1, \\.\pipe\x).  A drive in the device
+// space or in the long form (\\.\C:\..., \\?\C:\...) names a file on that
+// drive, a device only where its last part is a reserved name.
 bool IsDevicePath(std::string_view path);
 
 // True when the one part of a path (no separators) is a name Windows keeps
@@ -16,8 +18,9 @@ bool IsDevicePath(std::string_view path);
 // LPT9, CONIN$, CONOUT$, in any case, with any extension or trailing blanks.
 bool IsDeviceName(std::string_view part);
 
-// True when the path is complete on its own: a drive with its root (C:\) or
-// a server and share (\\server\share).  Any other path depends on a current
+// True when the path is complete on its own: a drive with its root (C:\), a
+// server and share (\\server\share), or a path in the device space or the
+// long form (\\.\C:\..., \\?\C:\..., \\?\UNC\server\share).  Any other path depends on a current
 // folder or drive.
 bool IsFullPath(std::string_view path);
 

@@ -42,24 +42,58 @@ TEST(ChainCatalogue, HoldsEveryEntryInReadingOrderAndTheLastMarkRead)
 
 struct FindCase {
     const char *Reference;
-    std::optional<std::size_t> Expected;
+    std::optional<std::size_t> ByIndex;
+    std::optional<std::size_t> ByName;
+    std::optional<std::size_t> Entry;
 };
 
 class FindingEntries : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindingEntries, AnswersNamesWithoutRegardToCaseAndIndexesFromZero)
 {
-    const SettingsDocument document = Named({"Main Job", std::nullopt, "#x", "main job", "12"});
-    EXPECT_EQ(FindSettingsEntry(document, GetParam().Reference), GetParam().Expected) << GetParam().Reference;
+    const SettingsDocument document =
+        Named({"Main Job", std::nullopt, "#x", "main job", "12", "#0", "#9", "#5", "#8"});
+    const EntryLookup lookup = FindSettingsEntry(document, GetParam().Reference);
+    EXPECT_EQ(lookup.ByIndex, GetParam().ByIndex) << GetParam().Reference;
+    EXPECT_EQ(lookup.ByName, GetParam().ByName) << GetParam().Reference;
+    EXPECT_EQ(lookup.Entry(), GetParam().Entry) << GetParam().Reference;
+    EXPECT_EQ(lookup.Ambiguous(), lookup.ByIndex && lookup.ByName && !lookup.Entry()) << GetParam().Reference;
 }
+
+constexpr std::nullopt_t None = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     References, FindingEntries,
-    ::testing::Values(FindCase{"Main Job", 0}, FindCase{"MAIN JOB", 0}, FindCase{"#3", 3}, FindCase{"#0", 0},
-                      FindCase{"#04", 4}, FindCase{"#5", std::nullopt}, FindCase{"#-1", std::nullopt},
-                      FindCase{"#x", 2}, FindCase{"12", 4}, FindCase{"#", std::nullopt},
-                      FindCase{"", std::nullopt}, FindCase{"Main", std::nullopt},
-                      FindCase{"#99999999999999999999999", std::nullopt}));
+    ::testing::Values(FindCase{"Main Job", None, 0, 0}, FindCase{"MAIN JOB", None, 0, 0}, FindCase{"#3", 3, None, 3},
+                      FindCase{"#04", 4, None, 4}, FindCase{"#x", None, 2, 2}, FindCase{"12", None, 4, 4},
+                      // "#N" that is an index and another entry's name names neither.
+                      FindCase{"#0", 0, 5, None}, FindCase{"#5", 5, 7, None},
+                      // An entry named for its own index, and a name past the last index.
+                      FindCase{"#8", 8, 8, 8}, FindCase{"#9", None, 6, 6},
+                      FindCase{"#10", None, None, None}, FindCase{"#-1", None, None, None},
+                      FindCase{"#", None, None, None}, FindCase{"", None, None, None},
+                      FindCase{"Main", None, None, None}, FindCase{"#99999999999999999999999", None, None, None}));
+
+struct IndexReferenceCase {
+    const char *Text;
+    bool IsIndex;
+};
+
+class IndexReferences : public ::testing::TestWithParam<IndexReferenceCase> {};
+
+TEST_P(IndexReferences, AreAHashAndDecimalDigitsOnly)
+{
+    EXPECT_EQ(IsIndexReference(GetParam().Text), GetParam().IsIndex) << GetParam().Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IndexReferences,
+    ::testing::Values(IndexReferenceCase{"#0", true}, IndexReferenceCase{"#007", true},
+                      IndexReferenceCase{"#99999999999999999999999", true}, IndexReferenceCase{"#", false},
+                      IndexReferenceCase{"0", false}, IndexReferenceCase{"#-1", false},
+                      IndexReferenceCase{"#+1", false}, IndexReferenceCase{"# 1", false},
+                      IndexReferenceCase{"#1 ", false}, IndexReferenceCase{"#1a", false},
+                      IndexReferenceCase{"##1", false}, IndexReferenceCase{"#\xD9\xA3", false}));
 
 struct RemoveCase {
     std::optional<std::int32_t> Mark;
