@@ -71,26 +71,28 @@ constexpr DWORD LockAccess = GENERIC_READ | GENERIC_WRITE | DELETE;
 // the system can (on Windows; Wine follows it, which the final path shows).
 constexpr DWORD LockFlags = FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT;
 
+// How often a name is found to be there (it cannot be made) yet to open as
+// nothing before it counts as a link that leads nowhere: once may be another
+// holder's lock going just between the two looks, never three times running.
+constexpr int LooksAtAnEmptyName = 3;
+
 // One try at the lock: the lock file opened, or created when it is not there.
-// A name the system says is there but that opens as nothing is a link that
-// leads nowhere.
 FileFault TryToLock(const std::wstring &lockPath, HANDLE &locked)
 {
-    HANDLE opened = CreateFileW(lockPath.c_str(), LockAccess, 0, nullptr, OPEN_EXISTING, LockFlags, nullptr);
-    DWORD error = opened == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
-    if (error == ERROR_FILE_NOT_FOUND) {
+    HANDLE opened = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_SUCCESS;
+    for (int look = 0; look < LooksAtAnEmptyName; ++look) {
+        opened = CreateFileW(lockPath.c_str(), LockAccess, 0, nullptr, OPEN_EXISTING, LockFlags, nullptr);
+        error = opened == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (error != ERROR_FILE_NOT_FOUND)
+            break;
         opened = CreateFileW(lockPath.c_str(), LockAccess, 0, nullptr, CREATE_NEW, LockFlags, nullptr);
         error = opened == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
-        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
-            // Another program made it meanwhile (it opens, or is being
-            // deleted), or a link to nothing holds the name.
-            const FileHandle again(CreateFileW(lockPath.c_str(), 0,
-                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-            return !again.Valid() && GetLastError() == ERROR_FILE_NOT_FOUND ? FileFault::LockIsLink
-                                                                            : FileFault::SharingViolation;
-        }
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            break;
     }
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+        return FileFault::LockIsLink;
     if (error == ERROR_CANT_RESOLVE_FILENAME)
         return FileFault::LockIsLink; // a loop of links
     if (error == ERROR_ACCESS_DENIED) {
