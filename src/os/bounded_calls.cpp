@@ -93,15 +93,16 @@ std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned millis
         return std::nullopt;
     }
     using Read = std::pair<std::optional<std::string>, FileFault>;
-    std::optional<Read> read = AnswerWithin<Read>(milliseconds, [path = std::string(path)] {
-        FileFault readFault = FileFault::None;
-        std::optional<std::string> bytes = ReadWholeFile(path.c_str(), &readFault);
-        return Read(std::move(bytes), readFault);
-    });
-    if (!read) {
-        why = FileFault::NoAnswer;
+    std::optional<Read> read = AnswerWithin<Read>(
+        milliseconds,
+        [path = std::string(path)] {
+            FileFault readFault = FileFault::None;
+            std::optional<std::string> bytes = ReadWholeFile(path.c_str(), &readFault);
+            return Read(std::move(bytes), readFault);
+        },
+        &why);
+    if (!read)
         return std::nullopt;
-    }
     why = read->second;
     return std::move(read->first);
 }

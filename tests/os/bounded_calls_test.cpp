@@ -1,7 +1,8 @@
 // Calls waited for at most a given time: answers that come at once, calls
 // held back past the wait (a stand-in for a file server that does not
-// answer), the pool's bound on workers, callers gone before their workers,
-// and the file-system calls on a real drive under Wine.
+// answer), calls that throw, the pool's bound on workers, callers gone
+// before their workers, and the file-system calls on a real drive under
+// Wine.
 #include "os/os_services.h"
 
 #include "support/scratch_dir.h"
@@ -10,8 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
+#include <new>
+#include <optional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,23 +88,43 @@ std::function<int()> HeldBack(const std::shared_ptr<Gate> &gate, int answer)
     };
 }
 
-TEST(BoundedCalls, GiveAnAnswerThatComesInTimeAndNoneForOneThatDoesNot)
+TEST(BoundedCalls, GiveAnAnswerThatComesInTimeAndForNoneSayWhetherTheCallIsOutOrThrew)
 {
     const OpenAtEnd held;
-    EXPECT_THAT(AnswerWithin<int>(Long, [] { return 7; }), Optional(7));
-    EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, 8)), std::nullopt);
-    EXPECT_EQ(AnswerWithin<int>(Long, [] () -> int { throw std::runtime_error("failed"); }), std::nullopt);
+    struct Case {
+        const char *what;
+        std::function<int()> call;
+        unsigned wait;
+        std::optional<int> answer;
+        FileFault fault;
+    };
+    const Case cases[] = {
+        {"an answer in time", [] { return 7; }, Long, 7, FileFault::None},
+        {"a call held past the wait", HeldBack(held.gate, 8), Short, std::nullopt, FileFault::NoAnswer},
+        {"memory ran out", []() -> int { throw std::bad_alloc(); }, Long, std::nullopt, FileFault::OutOfMemory},
+        {"any other failure", []() -> int { throw std::runtime_error("failed"); }, Long, std::nullopt,
+         FileFault::Other},
+    };
+    for (const Case &c : cases) {
+        FileFault fault = FileFault::LockTimeout;
+        EXPECT_EQ(AnswerWithin<int>(c.wait, c.call, &fault), c.answer) << c.what;
+        EXPECT_EQ(fault, c.fault) << c.what;
+        EXPECT_EQ(AnswerWithin<int>(c.wait, c.call), c.answer) << c.what << ", asked without a fault";
+    }
 }
 
 TEST(BoundedCalls, ShowALateAnswerAtALaterLookOnly)
 {
     const OpenAtEnd held;
     const PendingAnswer<int> pending(HeldBack(held.gate, 2));
-    EXPECT_EQ(pending.Within(Short), std::nullopt);
+    FileFault fault = FileFault::None;
+    EXPECT_EQ(pending.Within(Short, &fault), std::nullopt);
+    EXPECT_EQ(fault, FileFault::NoAnswer);
     EXPECT_FALSE(pending.EndsBy(PendingAnswer<int>::Clock::now()));
     held.gate->Open();
     EXPECT_TRUE(pending.EndsBy(PendingAnswer<int>::Clock::now() + std::chrono::milliseconds(Long)));
-    EXPECT_THAT(pending.Result(), Optional(2));
+    EXPECT_THAT(pending.Result(&fault), Optional(2));
+    EXPECT_EQ(fault, FileFault::None);
 }
 
 TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACallWaitedForStartsAtOnce)
