@@ -280,11 +280,20 @@ PendingAnswer<bool> StartDirectoryTest(const char *path);
 // per directory, however often its directories are tested.
 std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::string> &paths);
 
+// What a read of a whole file, waited for at most a given time, gave.
+struct BoundedFileRead {
+    std::optional<std::string> Bytes;          // the whole file; none when it was not read
+    std::optional<std::uint64_t> TooLargeSize; // its size, when over the limit: it was not read
+    FileFault Fault = FileFault::None;         // why it could not be read otherwise
+};
+
 // The whole file (as ReadWholeFile) when the system answers within the
-// milliseconds; none when it cannot be read, and then fault (when given)
-// says why: NoAnswer when the system did not answer in time, OutOfMemory
-// when memory ran out.
-std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned milliseconds, FileFault *fault = nullptr);
+// milliseconds and the file holds at most byteLimit bytes.  A larger file is
+// not read: its size is found first (FileSize), and again from what was read
+// should it have grown meanwhile.  A file that cannot be read says why in
+// Fault: NoAnswer when the system did not answer in time, OutOfMemory when
+// memory ran out.
+BoundedFileRead ReadWholeFileWithin(const char *path, std::uint64_t byteLimit, unsigned milliseconds);
 
 // The steps of a safe replacement, for telling where one failed.
 enum class ReplaceFault { None, CreateTemporary, Write, Replace };

@@ -5,6 +5,7 @@
 #define DIRVANE_DIR_TEMPLATE_H
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ LineBreakStyle DetectLineBreakStyle(std::string_view bytes);
 // A line holds at most this many characters; the rest of a longer line is
 // read as the next line.  A longer header word is not the header word.
 inline constexpr std::size_t TemplateLineLimit = 4095;
+
+// A template file holds at most this many bytes (1 MB), far more than any
+// list of directories needs; a larger file is refused before it is read.
+inline constexpr std::uint64_t TemplateByteLimit = 1 << 20;
 
 enum class TemplateReadFailure {
     NotATemplate,       // the first word is not "DirvaneTemplate"
