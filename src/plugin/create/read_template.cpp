@@ -20,6 +20,14 @@ std::nullopt_t Refuse(PluginState &state, const char *status, const char *messag
     return std::nullopt;
 }
 
+// Refuses the template for one of its lines, named by its number and text.
+std::nullopt_t Refuse(PluginState &state, const TemplateLine &line, const char *wrong, const char *file)
+{
+    const std::string said = std::to_string(line.Number) + " " + wrong + ": \"" + line.Text + "\"";
+    return Refuse(state, ("Template line " + said).c_str(),
+                  ("Dirvane Error:  Template line " + said + "; aborting").c_str(), file);
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> ReadTemplate(PluginState &state, const std::string &path)
@@ -53,6 +61,10 @@ std::optional<std::vector<std::string>> ReadTemplate(PluginState &state, const s
         return Refuse(state, "File is not a Dirvane Template", "Dirvane Error:  File is not a Dirvane Template:", file);
     case TemplateReadFailure::UnsupportedVersion:
         return Refuse(state, "Unsupported template version", "Dirvane Error:  Unsupported version found in template:", file);
+    case TemplateReadFailure::DeviceName:
+        return Refuse(state, *document.FailedLine, "names a device", file);
+    case TemplateReadFailure::OutsideRoot:
+        return Refuse(state, *document.FailedLine, "leads out of the content root", file);
     case TemplateReadFailure::AbsolutePath:
         break;
     }

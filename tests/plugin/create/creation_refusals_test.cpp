@@ -98,6 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AbsoluteLine", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
                     Header + "Scenes\r\nC:\\Jobs\r\n", "Template cannot contain absolute paths",
                     "Dirvane Error:  Template cannot contain absolute paths; aborting | {files}\\Template.txt", {}},
+        // Lines naming a device, or leading out of the root, by their number as an editor shows it.
+        RefusalCase{"DeviceLine", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    Header + "Scenes\r\nNUL\r\n",
+                    "Template line 3 names a device: \"NUL\"",
+                    "Dirvane Error:  Template line 3 names a device: \"NUL\"; aborting | {files}\\Template.txt", {}},
+        RefusalCase{"DevicePartInAnLfFile", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    "DirvaneTemplate 1\n; studio\n\nScenes\\CON\n", "Template line 4 names a device: \"Scenes\\CON\"",
+                    "Dirvane Error:  Template line 4 names a device: \"Scenes\\CON\"; aborting | "
+                    "{files}\\Template.txt", {}},
+        RefusalCase{"LineClimbingOut", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    Header + "Scenes\r\n..\\Elsewhere\r\n",
+                    "Template line 3 leads out of the content root: \"..\\Elsewhere\"",
+                    "Dirvane Error:  Template line 3 leads out of the content root: \"..\\Elsewhere\"; aborting | "
+                    "{files}\\Template.txt",
+                    {}},
+        RefusalCase{"PartsClimbingOutInACrFile", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt",
+                    "DirvaneTemplate 1\rScenes\rScenes\\..\\..\\x\r",
+                    "Template line 3 leads out of the content root: \"Scenes\\..\\..\\x\"",
+                    "Dirvane Error:  Template line 3 leads out of the content root: \"Scenes\\..\\..\\x\"; aborting | "
+                    "{files}\\Template.txt",
+                    {}},
         // A template too large to be one is refused by its size, unread.
         RefusalCase{"TemplateOfGigabytes", {}, {}, "Proj", BaseTemplate, "{files}\\Template.txt", std::nullopt,
                     "Template is too large (3072 MB, at most 1 MB)",
