@@ -147,7 +147,9 @@ TemplateDocument ReadTemplateDocument(std::string_view bytes)
 
     TemplateDocument document;
     do {
-        const std::string line(TrimmedOfWhite(input.NextLine()));
+        // A NUL byte ends the line's text, as it ends the path made of it.
+        const std::string_view read = input.NextLine();
+        const std::string line(TrimmedOfWhite(read.substr(0, read.find('\0'))));
         if (line.empty() || line.front() == ';')
             continue;
         if (const std::optional<TemplateReadFailure> failure = LineFailure(line))

@@ -50,8 +50,8 @@ struct TemplateDocument {
 };
 
 // Reads a template's bytes: the header, then one directory per line, each
-// trimmed of blanks, tabs, CRs and LFs; empty lines and lines that begin
-// with ";" are skipped.  The first directory line that cannot be made under
+// up to any NUL byte in it and trimmed of blanks, tabs, CRs and LFs; empty
+// lines and lines that begin with ";" are skipped.  The first directory line that cannot be made under
 // the content root refuses the whole template: one that is absolute, that
 // has a device's name as any part, or that leads out of the root.  A line
 // leads out as the creation joins it onto the root (JoinPath): a leading "/"

@@ -10,6 +10,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using namespace std::string_literals;
 using Dirs = std::vector<std::string>;
 
 const Dirs Standard = {"Scenes", "Objects", "Images", "Motions", "Envelopes", "Surfaces", "Previews"};
@@ -76,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {std::string(4095, 'd'), std::string(905, 'd')}},
         TemplateCase{"a header word of 5000 characters", "DirvaneTemplate" + Long + " 1\r\n",
                      TemplateReadFailure::NotATemplate, {}},
+        TemplateCase{"a NUL byte ends its line", "DirvaneTemplate 1\r\nA \0B\r\nC\r\n"s, std::nullopt, {"A", "C"}},
+        TemplateCase{"a device's name before a NUL byte", "DirvaneTemplate 1\r\nNUL\0x\r\n"s,
+                     TemplateReadFailure::DeviceName, {}},
         TemplateCase{"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
                      TemplateReadFailure::NotATemplate, {}}));
 
