@@ -84,24 +84,28 @@ std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::stri
     return answers;
 }
 
-std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned milliseconds, FileFault *fault)
+BoundedFileRead ReadWholeFileWithin(const char *path, std::uint64_t byteLimit, unsigned milliseconds)
 {
-    FileFault ignored = FileFault::None;
-    FileFault &why = fault ? *fault : ignored;
-    if (!path) {
-        why = FileFault::NotFound;
-        return std::nullopt;
-    }
-    using Read = std::pair<std::optional<std::string>, FileFault>;
-    std::optional<Read> read = AnswerWithin<Read>(milliseconds, [path = std::string(path)] {
-        FileFault readFault = FileFault::None;
-        std::optional<std::string> bytes = ReadWholeFile(path.c_str(), &readFault);
-        return Read(std::move(bytes), readFault);
-    });
-    if (!read) {
-        why = FileFault::NoAnswer;
-        return std::nullopt;
-    }
-    why = read->second;
-    return std::move(read->first);
+    if (!path)
+        return {std::nullopt, std::nullopt, FileFault::NotFound};
+    FileFault fault = FileFault::None;
+    std::optional<BoundedFileRead> read = AnswerWithin<BoundedFileRead>(
+        milliseconds,
+        [path = std::string(path), byteLimit] {
+            BoundedFileRead file;
+            if (const std::optional<std::uint64_t> size = FileSize(path.c_str()); size && *size > byteLimit) {
+                file.TooLargeSize = size;
+                return file;
+            }
+            file.Bytes = ReadWholeFile(path.c_str(), &file.Fault);
+            if (file.Bytes && file.Bytes->size() > byteLimit) {
+                file.TooLargeSize = file.Bytes->size();
+                file.Bytes.reset();
+            }
+            return file;
+        },
+        &fault);
+    if (!read)
+        return {std::nullopt, std::nullopt, fault};
+    return std::move(*read);
 }

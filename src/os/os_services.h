@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,7 +132,9 @@ enum class Urgency { InLine, AtOnce };
 // call that has not answered stays out; its answer, should it come later,
 // shows at a later look, and is dropped when every copy of the object has
 // gone.  The answer lives in a state the copies and the workers share, so
-// neither outlives what it uses.  A call that throws ends without an answer.
+// neither outlives what it uses.  A call that throws ends without an answer,
+// and its fault says so: OutOfMemory for std::bad_alloc, Other for anything
+// else; never NoAnswer, which is a call still out.
 //
 // Calls started together (StartAll) share one state: as many workers as
 // there are calls, up to MostWorkers, each take the next call not yet
@@ -168,22 +171,29 @@ public:
         return State->AllEnded.wait_until(hold, deadline, [&] { return Ended(); });
     }
 
-    // The answer of a call that has ended; none while it is out or when it failed.
-    std::optional<Answer> Result() const
+    // The answer of a call that has ended; none while it is out or when it
+    // threw, and then fault (when given) says why: NoAnswer while it is out,
+    // OutOfMemory or Other when it threw.
+    std::optional<Answer> Result(FileFault *fault = nullptr) const
     {
-        return Ended() ? State->Slots[At].Result : std::nullopt;
+        const bool ended = Ended();
+        if (fault)
+            *fault = ended ? State->Slots[At].Fault : FileFault::NoAnswer;
+        return ended ? State->Slots[At].Result : std::nullopt;
     }
 
-    // The answer when it comes within the milliseconds; none otherwise.
-    std::optional<Answer> Within(unsigned milliseconds) const
+    // The answer when it comes within the milliseconds; none otherwise, and
+    // then fault (when given) says why, as for Result.
+    std::optional<Answer> Within(unsigned milliseconds, FileFault *fault = nullptr) const
     {
         EndsBy(Clock::now() + std::chrono::milliseconds(milliseconds));
-        return Result();
+        return Result(fault);
     }
 
 private:
     struct Slot {
-        std::optional<Answer> Result; // written once, before Ended
+        std::optional<Answer> Result;      // written once, before Ended
+        FileFault Fault = FileFault::None; // of a call that threw; written once, before Ended
         std::atomic<bool> Ended{false};
     };
     struct Shared {
@@ -213,12 +223,17 @@ private:
     {
         for (std::size_t at = state->Next++; at < state->Calls.size(); at = state->Next++) {
             std::optional<Answer> answer;
+            FileFault fault = FileFault::None;
             try {
                 answer = state->Calls[at]();
-            } catch (...) { // ended without an answer; the caller sees no answer, as from a call still out
+            } catch (const std::bad_alloc &) {
+                fault = FileFault::OutOfMemory;
+            } catch (...) {
+                fault = FileFault::Other;
             }
             state->Calls[at] = nullptr;
             state->Slots[at].Result = std::move(answer);
+            state->Slots[at].Fault = fault;
             state->Slots[at].Ended.store(true, std::memory_order_release);
             if (--state->Unfinished == 0) {
                 const std::lock_guard<std::mutex> hold(state->Lock);
@@ -245,11 +260,13 @@ private:
 };
 
 // The call's answer when it comes within the milliseconds; none otherwise,
-// and a later answer is dropped.  The call starts at once.
+// and then fault (when given) says why: NoAnswer when it did not end in
+// time (a later answer is dropped), OutOfMemory or Other when it threw.  The
+// call starts at once.
 template <class Answer>
-std::optional<Answer> AnswerWithin(unsigned milliseconds, std::function<Answer()> call)
+std::optional<Answer> AnswerWithin(unsigned milliseconds, std::function<Answer()> call, FileFault *fault = nullptr)
 {
-    return PendingAnswer<Answer>(std::move(call), Urgency::AtOnce).Within(milliseconds);
+    return PendingAnswer<Answer>(std::move(call), Urgency::AtOnce).Within(milliseconds, fault);
 }
 
 // What a path names, as a test of it finds.
@@ -269,10 +286,20 @@ PendingAnswer<bool> StartDirectoryTest(const char *path);
 // per directory, however often its directories are tested.
 std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::string> &paths);
 
+// What a read of a whole file, waited for at most a given time, gave.
+struct BoundedFileRead {
+    std::optional<std::string> Bytes;          // the whole file; none when it was not read
+    std::optional<std::uint64_t> TooLargeSize; // its size, when over the limit: it was not read
+    FileFault Fault = FileFault::None;         // why it could not be read otherwise
+};
+
 // The whole file (as ReadWholeFile) when the system answers within the
-// milliseconds; none when it cannot be read, and then fault (when given)
-// says why: NoAnswer when the system did not answer in time.
-std::optional<std::string> ReadWholeFileWithin(const char *path, unsigned milliseconds, FileFault *fault = nullptr);
+// milliseconds and the file holds at most byteLimit bytes.  A larger file is
+// not read: its size is found first (FileSize), and again from what was read
+// should it have grown meanwhile.  A file that cannot be read says why in
+// Fault: NoAnswer when the system did not answer in time, OutOfMemory when
+// memory ran out.
+BoundedFileRead ReadWholeFileWithin(const char *path, std::uint64_t byteLimit, unsigned milliseconds);
 
 // The steps of a safe replacement, for telling where one failed.
 enum class ReplaceFault { None, CreateTemporary, Write, Replace };

@@ -1,7 +1,8 @@
 // Calls waited for at most a given time: answers that come at once, calls
 // held back past the wait (a stand-in for a file server that does not
-// answer), the pool's bound on workers, callers gone before their workers,
-// and the file-system calls on a real drive under Wine.
+// answer), calls that throw, the pool's bound on workers, callers gone
+// before their workers, and the file-system calls on a real drive under
+// Wine, a file's read within a size limit among them.
 #include "os/os_services.h"
 
 #include "support/scratch_dir.h"
@@ -10,8 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <new>
+#include <optional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,23 +89,43 @@ std::function<int()> HeldBack(const std::shared_ptr<Gate> &gate, int answer)
     };
 }
 
-TEST(BoundedCalls, GiveAnAnswerThatComesInTimeAndNoneForOneThatDoesNot)
+TEST(BoundedCalls, GiveAnAnswerThatComesInTimeAndForNoneSayWhetherTheCallIsOutOrThrew)
 {
     const OpenAtEnd held;
-    EXPECT_THAT(AnswerWithin<int>(Long, [] { return 7; }), Optional(7));
-    EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, 8)), std::nullopt);
-    EXPECT_EQ(AnswerWithin<int>(Long, [] () -> int { throw std::runtime_error("failed"); }), std::nullopt);
+    struct Case {
+        const char *what;
+        std::function<int()> call;
+        unsigned wait;
+        std::optional<int> answer;
+        FileFault fault;
+    };
+    const Case cases[] = {
+        {"an answer in time", [] { return 7; }, Long, 7, FileFault::None},
+        {"a call held past the wait", HeldBack(held.gate, 8), Short, std::nullopt, FileFault::NoAnswer},
+        {"memory ran out", []() -> int { throw std::bad_alloc(); }, Long, std::nullopt, FileFault::OutOfMemory},
+        {"any other failure", []() -> int { throw std::runtime_error("failed"); }, Long, std::nullopt,
+         FileFault::Other},
+    };
+    for (const Case &c : cases) {
+        FileFault fault = FileFault::LockTimeout;
+        EXPECT_EQ(AnswerWithin<int>(c.wait, c.call, &fault), c.answer) << c.what;
+        EXPECT_EQ(fault, c.fault) << c.what;
+        EXPECT_EQ(AnswerWithin<int>(c.wait, c.call), c.answer) << c.what << ", asked without a fault";
+    }
 }
 
 TEST(BoundedCalls, ShowALateAnswerAtALaterLookOnly)
 {
     const OpenAtEnd held;
     const PendingAnswer<int> pending(HeldBack(held.gate, 2));
-    EXPECT_EQ(pending.Within(Short), std::nullopt);
+    FileFault fault = FileFault::None;
+    EXPECT_EQ(pending.Within(Short, &fault), std::nullopt);
+    EXPECT_EQ(fault, FileFault::NoAnswer);
     EXPECT_FALSE(pending.EndsBy(PendingAnswer<int>::Clock::now()));
     held.gate->Open();
     EXPECT_TRUE(pending.EndsBy(PendingAnswer<int>::Clock::now() + std::chrono::milliseconds(Long)));
-    EXPECT_THAT(pending.Result(), Optional(2));
+    EXPECT_THAT(pending.Result(&fault), Optional(2));
+    EXPECT_EQ(fault, FileFault::None);
 }
 
 TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACallWaitedForStartsAtOnce)
@@ -135,7 +161,7 @@ TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
     EXPECT_THAT(AnswerWithin<int>(Long, [] { return 4; }), Optional(4));
 }
 
-TEST(BoundedCalls, TestPathsAndReadFilesOnARealDrive)
+TEST(BoundedCalls, TestPathsOnARealDrive)
 {
     const ScratchDir scratch;
     const std::string folder = scratch.MakeDir("Jobs");
@@ -150,14 +176,37 @@ TEST(BoundedCalls, TestPathsAndReadFilesOnARealDrive)
     EXPECT_THAT(StartDirectoryTest(folder.c_str()).Within(Long), Optional(true));
     EXPECT_THAT(StartDirectoryTest(file.c_str()).Within(Long), Optional(false));
     EXPECT_THAT(StartDirectoryTest(nullptr).Within(Long), Optional(false));
+}
 
-    FileFault fault = FileFault::Other;
-    EXPECT_THAT(ReadWholeFileWithin(file.c_str(), Long, &fault), Optional(std::string("bytes\r\n")));
-    EXPECT_EQ(fault, FileFault::None);
-    EXPECT_EQ(ReadWholeFileWithin(missing.c_str(), Long, &fault), std::nullopt);
-    EXPECT_EQ(fault, FileFault::NotFound);
-    EXPECT_EQ(ReadWholeFileWithin(nullptr, Long, &fault), std::nullopt);
-    EXPECT_EQ(fault, FileFault::NotFound);
+TEST(BoundedCalls, ReadAFileWithinALimitAndOnlyFindTheSizeOfALargerOne)
+{
+    const ScratchDir scratch;
+    ASSERT_TRUE(scratch.Write("Team.cfg", "bytes\r\n"));
+    // Sparse, and never read: its size alone refuses it.
+    constexpr std::uint64_t Huge = std::uint64_t(3) << 30;
+    ASSERT_TRUE(scratch.MakeSparseFile("Huge.txt", Huge));
+    const std::string file = scratch.Inside("Team.cfg");
+    struct Case {
+        const char *what;
+        std::optional<std::string> path;
+        std::uint64_t limit;
+        std::optional<std::string> bytes;
+        std::optional<std::uint64_t> tooLargeSize;
+        FileFault fault;
+    };
+    const Case cases[] = {
+        {"a file of the limit", file, 7, "bytes\r\n", std::nullopt, FileFault::None},
+        {"a byte over", file, 6, std::nullopt, 7, FileFault::None},
+        {"gigabytes", scratch.Inside("Huge.txt"), 1 << 20, std::nullopt, Huge, FileFault::None},
+        {"a missing file", scratch.Inside("Missing"), 7, std::nullopt, std::nullopt, FileFault::NotFound},
+        {"no path", std::nullopt, 7, std::nullopt, std::nullopt, FileFault::NotFound},
+    };
+    for (const Case &c : cases) {
+        const BoundedFileRead read = ReadWholeFileWithin(c.path ? c.path->c_str() : nullptr, c.limit, Long);
+        EXPECT_EQ(read.Bytes, c.bytes) << c.what;
+        EXPECT_EQ(read.TooLargeSize, c.tooLargeSize) << c.what;
+        EXPECT_EQ(read.Fault, c.fault) << c.what;
+    }
 }
 
 } // namespace

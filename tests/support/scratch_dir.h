@@ -4,6 +4,7 @@
 // system: scratch_dir_windows.cpp and scratch_dir_posix.cpp.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ public:
 
     // Makes an empty file inside; false when it cannot.
     bool MakeFile(std::string_view relative) const;
+
+    // Makes a file inside of the size without writing a byte of it: only
+    // its length is set, which leaves it sparse (it costs no disk) where the
+    // file system can, as under Wine; false when it cannot.
+    bool MakeSparseFile(std::string_view relative, std::uint64_t size) const;
 
     // Writes a file inside with exactly these bytes; false when it cannot.
     bool Write(std::string_view relative, std::string_view bytes) const;

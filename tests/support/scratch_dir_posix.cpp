@@ -49,3 +49,12 @@ std::vector<std::string> ScratchDir::Entries() const
     std::sort(entries.begin(), entries.end());
     return entries;
 }
+
+bool ScratchDir::MakeSparseFile(std::string_view relative, std::uint64_t size) const
+{
+    if (!MakeFile(relative))
+        return false;
+    std::error_code error;
+    fs::resize_file(Inside(relative), size, error);
+    return !error;
+}

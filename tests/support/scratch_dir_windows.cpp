@@ -113,3 +113,15 @@ std::vector<std::string> ScratchDir::Entries() const
     std::sort(entries.begin(), entries.end());
     return entries;
 }
+
+bool ScratchDir::MakeSparseFile(std::string_view relative, std::uint64_t size) const
+{
+    const HANDLE file = CreateFileW(LongWide(Inside(relative)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool made = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    return CloseHandle(file) && made;
+}

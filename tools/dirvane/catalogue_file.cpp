@@ -8,16 +8,10 @@
 #include "core/catalogue/settings_catalogue.h"
 #include "core/path/path_kinds.h"
 #include "core/settings/settings_files.h"
+#include "core/text/megabytes.h"
 #include "os/os_services.h"
 
 namespace {
-
-// A size in whole megabytes, rounded up: a file over the limit never reads as within it.
-std::string Megabytes(std::uint64_t bytes)
-{
-    constexpr std::uint64_t Megabyte = 1 << 20;
-    return std::to_string((bytes + Megabyte - 1) / Megabyte) + " MB";
-}
 
 std::string ProblemText(const SettingsChain &chain)
 {

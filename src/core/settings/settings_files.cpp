@@ -59,8 +59,10 @@ struct FileLook {
 };
 
 // The file's existence, size and bytes in one call on a worker, waited for
-// at most AnswerWaitMilliseconds; none when its server did not answer.
-std::optional<FileLook> LookAt(const std::string &path)
+// at most AnswerWaitMilliseconds; none when the call did not answer, and then
+// fault says why: NoAnswer when its server did not answer in time,
+// OutOfMemory or Other when the call failed.
+std::optional<FileLook> LookAt(const std::string &path, FileFault &fault)
 {
     return AnswerWithin<FileLook>(AnswerWaitMilliseconds, [path] {
         FileLook look;
@@ -75,7 +77,7 @@ std::optional<FileLook> LookAt(const std::string &path)
         }
         look.Bytes = ReadWholeFile(path.c_str(), &look.Fault);
         return look;
-    });
+    }, &fault);
 }
 
 std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
@@ -125,12 +127,21 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::Device;
             return WithProblemPath(std::move(chain));
         }
-        std::optional<FileLook> look = LookAt(next);
-        if (!look) {
+        FileFault lookFault = FileFault::None;
+        std::optional<FileLook> look = LookAt(next, lookFault);
+        if (!look && lookFault == FileFault::NoAnswer) {
             filesAsRead[key] = {std::nullopt, {}, true, true};
             chain.Problem = SettingsFileProblem::NoAnswer;
             chain.ProblemFault = FileFault::NoAnswer;
             return WithProblemPath(std::move(chain));
+        }
+        // A look that failed (memory ran out) read nothing of a file that
+        // may exist: the file cannot be opened, for the reason the look failed.
+        if (!look) {
+            look.emplace();
+            look->Key = "path " + key;
+            look->Exists = true;
+            look->Fault = lookFault;
         }
         if (std::find(reading.begin(), reading.end(), look->Key) != reading.end()) {
             chain.Problem = SettingsFileProblem::RedirectLoop;

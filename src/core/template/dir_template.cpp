@@ -1,11 +1,14 @@
 #include "core/template/dir_template.h"
 
+#include "core/path/path_kinds.h"
 #include "core/path/path_utils.h"
 #include "core/text/equal_ignoring_case.h"
 #include "core/text/white_space.h"
 #include "core/text/word_cursor.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 namespace {
 
@@ -39,41 +42,84 @@ public:
     // line goes on as the next one.
     std::string_view NextLine(std::size_t limit = TemplateLineLimit)
     {
-        const std::size_t start = Position;
-        while (!AtEnd() && BreakLength() == 0 && Position - start < limit)
+        LineStart = Position;
+        while (!AtEnd() && BreakLength(Position) == 0 && Position - LineStart < limit)
             ++Position;
-        const std::string_view line = Bytes.substr(start, Position - start);
-        Position += BreakLength();
+        const std::string_view line = Bytes.substr(LineStart, Position - LineStart);
+        Position += BreakLength(Position);
         return line;
     }
 
     // Passes over the rest of the line and its break, however long it is.
     void SkipLine() { NextLine(Bytes.size()); }
 
+    // The number of the line the last NextLine read, as an editor counts
+    // lines: from 1, by the breaks of the file's style before it.  The rest
+    // of a line too long for one read is still on the same line.
+    std::size_t LineNumber() const
+    {
+        std::size_t number = 1;
+        for (std::size_t at = 0; at < LineStart;) {
+            const std::size_t length = BreakLength(at);
+            number += length != 0 ? 1 : 0;
+            at += std::max<std::size_t>(length, 1);
+        }
+        return number;
+    }
+
 private:
     // The length of the line break at the position, 0 when there is none.
-    std::size_t BreakLength() const
+    std::size_t BreakLength(std::size_t at) const
     {
-        if (AtEnd())
+        if (at >= Bytes.size())
             return 0;
         switch (Style) {
         case LineBreakStyle::Lf:
-            return Bytes[Position] == '\n' ? 1 : 0;
+            return Bytes[at] == '\n' ? 1 : 0;
         case LineBreakStyle::Cr:
-            return Bytes[Position] == '\r' ? 1 : 0;
+            return Bytes[at] == '\r' ? 1 : 0;
         case LineBreakStyle::CrLf:
             break;
         }
-        return Bytes.substr(Position, 2) == "\r\n" ? 2 : 0;
+        return Bytes.substr(at, 2) == "\r\n" ? 2 : 0;
     }
 
     LineBreakStyle Style;
+    std::size_t LineStart = 0;
 };
 
-TemplateDocument Failed(TemplateReadFailure failure)
+// Why the directory line, trimmed, cannot be made under the content root;
+// none when it can.
+std::optional<TemplateReadFailure> LineFailure(const std::string &line)
+{
+    if (IsAbsolutePath(line.c_str()))
+        return TemplateReadFailure::AbsolutePath;
+    // How many levels below the root the parts so far lead; joined onto the
+    // root, a leading "/" climbs above it before any part.
+    std::ptrdiff_t depth = line.front() == '/' ? -1 : 0;
+    bool outside = depth < 0;
+    for (std::size_t start = 0; start <= line.size();) {
+        const std::size_t end = std::min(line.find_first_of("\\/", start), line.size());
+        const std::string_view part = std::string_view(line).substr(start, end - start);
+        start = end + 1;
+        if (IsDeviceName(part))
+            return TemplateReadFailure::DeviceName;
+        const std::string_view name = part.substr(0, part.find_last_not_of(' ') + 1);
+        if (name == "..")
+            outside = outside || --depth < 0;
+        else if (!name.empty() && name != ".")
+            ++depth;
+    }
+    if (outside)
+        return TemplateReadFailure::OutsideRoot;
+    return std::nullopt;
+}
+
+TemplateDocument Failed(TemplateReadFailure failure, std::optional<TemplateLine> line = std::nullopt)
 {
     TemplateDocument document;
     document.Failure = failure;
+    document.FailedLine = std::move(line);
     return document;
 }
 
@@ -101,11 +147,13 @@ TemplateDocument ReadTemplateDocument(std::string_view bytes)
 
     TemplateDocument document;
     do {
-        const std::string line(TrimmedOfWhite(input.NextLine()));
+        // A NUL byte ends the line's text, as it ends the path made of it.
+        const std::string_view read = input.NextLine();
+        const std::string line(TrimmedOfWhite(read.substr(0, read.find('\0'))));
         if (line.empty() || line.front() == ';')
             continue;
-        if (IsAbsolutePath(line.c_str()))
-            return Failed(TemplateReadFailure::AbsolutePath);
+        if (const std::optional<TemplateReadFailure> failure = LineFailure(line))
+            return Failed(*failure, TemplateLine{input.LineNumber(), line});
         document.Directories.push_back(line);
     } while (!input.AtEnd());
     return document;

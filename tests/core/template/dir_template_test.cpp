@@ -10,6 +10,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using namespace std::string_literals;
 using Dirs = std::vector<std::string>;
 
 const Dirs Standard = {"Scenes", "Objects", "Images", "Motions", "Envelopes", "Surfaces", "Previews"};
@@ -61,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"comments, blanks and duplicates",
                      "DirvaneTemplate 1\r\n \t; indented comment\r\n\r\nScenes ; old\r\n  Images\t\r\nImages\r\n",
                      std::nullopt, {"Scenes ; old", "Images", "Images"}},
-        TemplateCase{"relative forms", "DirvaneTemplate 1\r\n\\Jobs\r\n/Jobs\r\nScenes/Test\r\nScenes\\Deep\\Er\r\n",
-                     std::nullopt, {"\\Jobs", "/Jobs", "Scenes/Test", "Scenes\\Deep\\Er"}},
+        TemplateCase{"relative forms", "DirvaneTemplate 1\r\n\\Jobs\r\nScenes/Test\r\nScenes\\Deep\\Er\r\n",
+                     std::nullopt, {"\\Jobs", "Scenes/Test", "Scenes\\Deep\\Er"}},
         TemplateCase{"a drive", "DirvaneTemplate 1\r\nScenes\r\nC:\\Jobs\r\n", TemplateReadFailure::AbsolutePath, {}},
         TemplateCase{"a colon anywhere", "DirvaneTemplate 1\r\nx:y\r\n", TemplateReadFailure::AbsolutePath, {}},
         TemplateCase{"a server", "DirvaneTemplate 1\r\n\\\\srv\\share\r\n", TemplateReadFailure::AbsolutePath, {}},
@@ -76,8 +77,92 @@ INSTANTIATE_TEST_SUITE_P(
                      {std::string(4095, 'd'), std::string(905, 'd')}},
         TemplateCase{"a header word of 5000 characters", "DirvaneTemplate" + Long + " 1\r\n",
                      TemplateReadFailure::NotATemplate, {}},
+        TemplateCase{"a NUL byte ends its line", "DirvaneTemplate 1\r\nA \0B\r\nC\r\n"s, std::nullopt, {"A", "C"}},
+        TemplateCase{"a device's name before a NUL byte", "DirvaneTemplate 1\r\nNUL\0x\r\n"s,
+                     TemplateReadFailure::DeviceName, {}},
         TemplateCase{"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
                      TemplateReadFailure::NotATemplate, {}}));
+
+// One directory line, third in its file, between two that are fine.
+struct LineCase {
+    std::string line;
+    std::optional<TemplateReadFailure> failure;
+};
+
+class DirectoryLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(DirectoryLines, AreRefusedWithTheirNumberAndTextWhenTheyCannotBeMadeUnderTheRoot)
+{
+    const LineCase &c = GetParam();
+    const TemplateDocument read =
+        ReadTemplateDocument("DirvaneTemplate 1\r\nScenes\r\n  " + c.line + "\t\r\nObjects\r\n");
+    EXPECT_EQ(read.Failure, c.failure) << c.line;
+    if (c.failure) {
+        EXPECT_THAT(read.Directories, ::testing::IsEmpty());
+        ASSERT_TRUE(read.FailedLine) << c.line;
+        EXPECT_EQ(read.FailedLine->Number, 3u) << c.line;
+        EXPECT_EQ(read.FailedLine->Text, c.line);
+    } else {
+        EXPECT_EQ(read.Directories, (Dirs{"Scenes", c.line, "Objects"}));
+        EXPECT_FALSE(read.FailedLine) << c.line;
+    }
+}
+
+constexpr auto Device = TemplateReadFailure::DeviceName, Outside = TemplateReadFailure::OutsideRoot,
+               Absolute = TemplateReadFailure::AbsolutePath;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DirectoryLines,
+    ::testing::Values(
+        // A device's name as any part, in any case, with an extension or blanks.
+        LineCase{"NUL", Device}, LineCase{"Scenes\\CON", Device}, LineCase{"Scenes/aux/Test", Device},
+        LineCase{"con.txt", Device}, LineCase{"Renders\\LPT9.log", Device}, LineCase{"COM1 \\x", Device},
+        LineCase{"Scenes\\CONOUT$", Device},
+        // Climbing out of the root, at once or through the parts.
+        LineCase{"..", Outside}, LineCase{"..\\Elsewhere", Outside}, LineCase{"../Elsewhere", Outside},
+        LineCase{"Scenes\\..\\..\\x", Outside}, LineCase{"./../x", Outside}, LineCase{"Scenes\\.. \\.. \\x", Outside},
+        LineCase{"Scenes\\..\\..\\Scenes", Outside},
+        // A leading slash climbs one level, as the join takes it.
+        LineCase{"/Jobs", Outside}, LineCase{"/", Outside},
+        // Absolute: a drive, a colon, a server.
+        LineCase{"C:\\Jobs", Absolute}, LineCase{"\\\\srv\\share", Absolute},
+        // Fine: names near a device's, "." and ".." that stay inside, a single leading backslash.
+        LineCase{"NULL", std::nullopt}, LineCase{"Console", std::nullopt}, LineCase{"COM10", std::nullopt},
+        LineCase{"LPT0", std::nullopt}, LineCase{"Scenes\\..\\Objects", std::nullopt},
+        LineCase{"Scenes/Test/../../Images", std::nullopt}, LineCase{"./Scenes", std::nullopt},
+        LineCase{"Scenes\\.\\Test", std::nullopt}, LineCase{"Scenes\\..", std::nullopt},
+        LineCase{"...\\x", std::nullopt}, LineCase{"\\Jobs", std::nullopt},
+        LineCase{"Scenes\\\\Test\\", std::nullopt}));
+
+struct NumberCase {
+    const char *what;
+    std::string bytes;
+    std::size_t number;
+    std::string text;
+};
+
+class RefusedLineNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(RefusedLineNumbers, CountAsAnEditorCountsInTheFilesOwnBreakStyle)
+{
+    const TemplateDocument read = ReadTemplateDocument(GetParam().bytes);
+    ASSERT_TRUE(read.FailedLine) << GetParam().what;
+    EXPECT_EQ(read.FailedLine->Number, GetParam().number) << GetParam().what;
+    EXPECT_EQ(read.FailedLine->Text, GetParam().text) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedLineNumbers,
+    ::testing::Values(
+        NumberCase{"LF breaks, blank and comment lines counted", "DirvaneTemplate 1\nA\n\n; c\nNUL\n", 5, "NUL"},
+        NumberCase{"CR breaks", "DirvaneTemplate 1\rA\r\r; c\rNUL\r", 5, "NUL"},
+        NumberCase{"CR LF breaks, a lone LF and a lone CR inside lines",
+                   "DirvaneTemplate 1\r\nA\nB\r\nC\rD\r\n..\r\n", 4, ".."},
+        NumberCase{"a CR inside an LF line", "DirvaneTemplate 1\nA\rB\n..\n", 3, ".."},
+        NumberCase{"the version on the next line, the last line without a break", "\r\nDirvaneTemplate\r\n1\r\nNUL", 4,
+                   "NUL"},
+        NumberCase{"the rest of a long line, read as the next, still on its line",
+                   "DirvaneTemplate 1\r\n" + std::string(TemplateLineLimit, 'd') + "..\\x\r\nA\r\n", 2, "..\\x"}));
 
 TEST(LineBreakStyles, TheFirstBreakDecides)
 {

@@ -16,6 +16,13 @@
 
 namespace creation {
 
+// The host options for a Layout of the era.
+inline layoutsim::HostOptions InEra(layoutsim::HostOptions options, layoutsim::Era era)
+{
+    options.era = era;
+    return options;
+}
+
 constexpr const char *CreateStatusLine = "#6";
 constexpr int BaseDefault = 0, BaseRootOnly = 1, BaseTemplate = 2;
 // The host palette colours of the status texts.
@@ -29,9 +36,15 @@ using Row = std::vector<std::string>;
 
 class CreationTest : public ::testing::Test {
 protected:
+    // In a Layout of the era: 9.6 unless the test asks for another.
+    explicit CreationTest(layoutsim::Era era = layoutsim::Era::Layout96)
+        : session(InEra(dirs.Options(dirs.Content.Path()), era))
+    {
+    }
+
     LayoutDirs dirs;
     ScratchDir files; // templates and examples, away from the content folder
-    DirvaneSession session{dirs.Options(dirs.Content.Path())};
+    DirvaneSession session;
 
     void SetUp() override
     {
