@@ -350,6 +350,11 @@ const std::vector<HostileCase> Cases = {
     Edited("AddToAFileInTheLongForm", {{"Dirvane.cfg", SettingsHeader + EntryA}},
            {"--config", "\\\\?\\" + Local, "add", "B", "C:\\B"}, "\\\\?\\" + Local + ": added #1 'B'\n",
            {{"Dirvane.cfg", SettingsHeader + EntryA + EntryB}}),
+    // The settings file itself, spelled another way, is one file.
+    Refused("RedirectionToItselfSpelledAnotherWay",
+            {{"Dirvane.cfg", SettingsHeader + EntryA + "RemotePath <dir>/./DIRVANE.CFG\r\nUseRemotePath\r\n"}},
+            {"--config", Local, "add", "X", "C:\\X"}, 1,
+            "<dir>/./DIRVANE.CFG: the settings files redirect to each other in a loop" + ReadOnly),
     Refused("RedirectionToADevice", {{"Dirvane.cfg", SettingsHeader + "RemotePath <dir>\\NUL\r\nUseRemotePath\r\n"}},
             {"--config", Local, "list"}, 1, "<dir>\\NUL: is a device, not a settings file"),
 
