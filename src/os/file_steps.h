@@ -15,10 +15,6 @@
 // changed.
 std::string FileItself(const char *path);
 
-// The running process's number, which keeps its temporary names apart from
-// those of other processes writing beside the same target.
-unsigned long CurrentProcessId();
-
 // Creates the file, which must not exist yet, writes the bytes and flushes
 // them to the disk.  None when all went well, otherwise the step that failed
 // (CreateTemporary or Write) with why in fault; a file created before a

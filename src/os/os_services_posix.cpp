@@ -179,11 +179,6 @@ std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
     return bytes;
 }
 
-unsigned long CurrentProcessId()
-{
-    return static_cast<unsigned long>(getpid());
-}
-
 ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileFault &fault)
 {
     const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

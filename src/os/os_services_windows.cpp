@@ -77,6 +77,16 @@ FileFault BrokenLinkAt(const std::wstring &path)
     return made == ERROR_FILE_EXISTS || made == ERROR_ALREADY_EXISTS ? FileFault::LinkTargetMissing : FileFault::None;
 }
 
+// Whether another program has the file open in a way that keeps it from
+// being replaced (without sharing its deletion), whatever else it shares: the
+// system refuses a replacement of such a file as access denied.
+bool HeldOpenByAnother(const std::wstring &path)
+{
+    const FileHandle probe(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return !probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // The attributes a replacement takes over from the file it replaces.
 constexpr DWORD KeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -180,11 +190,6 @@ std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
     return bytes;
 }
 
-unsigned long CurrentProcessId()
-{
-    return GetCurrentProcessId();
-}
-
 ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileFault &fault)
 {
     const FileHandle file(OpenFile(path.c_str(), GENERIC_WRITE, 0, CREATE_NEW));
@@ -231,6 +236,8 @@ bool PutInPlace(const std::string &written, const char *target, FileFault &fault
             return MoveFileExW(from->c_str(), to->c_str(), flags) ? FileFault::None : FaultOfError(GetLastError());
         },
         [&](FileFault failure) { return failure == FileFault::SharingViolation || (existed && failure == FileFault::AccessDenied); });
+    if (existed && fault == FileFault::AccessDenied && HeldOpenByAnother(*to))
+        fault = FileFault::SharingViolation;
     return fault == FileFault::None;
 }
 

@@ -3,16 +3,23 @@
 // in one step.
 #include "os/file_steps.h"
 
-#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 
 namespace {
 
-// A name beside the target that no other writer, in this process or another, uses.
+// A name beside the target that no other save will meet, in this process,
+// another or on another machine: 64 bits from the system's random source,
+// not the process number, which the system hands out again.  The name says
+// what the file is.
 std::string TemporaryNameFor(const char *path)
 {
-    static std::atomic<unsigned> counter{0};
-    return std::string(path) + ".~" + std::to_string(CurrentProcessId()) + "-" + std::to_string(++counter) +
-           ".tmp";
+    std::random_device source;
+    const std::uint64_t bits = (std::uint64_t{source()} << 32) ^ source();
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bits));
+    return std::string(path) + ".~dirvane-" + digits + ".tmp";
 }
 
 } // namespace
@@ -39,6 +46,9 @@ bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::strin
         }
         step = ReplaceFault::Replace;
     }
-    RemoveFile(temporary);
+    // A temporary file that could not be made is not this save's to remove:
+    // its name may be taken by another save's file.
+    if (step != ReplaceFault::CreateTemporary)
+        RemoveFile(temporary);
     return false;
 }

@@ -132,11 +132,14 @@ TEST_F(OsFiles, AReplacementTheSystemRefusesKeepsTheOldFile)
 {
     const std::string path = scratch.Inside("Dirvane.cfg");
     ASSERT_TRUE(ReplaceFileContents(path.c_str(), "kept\r\n"));
-    {
-        // Another program holds the file open and shares nothing.
-        const HANDLE held = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    // Another program holds the file open, sharing nothing, or reading alone,
+    // or all but its deletion: the reason is the same each time.
+    for (const DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+        const HANDLE held = CreateFileW(Wide(path).c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        EXPECT_FALSE(ReplaceFileContents(path.c_str(), "lost\r\n"));
+        FileFault fault = FileFault::None;
+        EXPECT_FALSE(ReplaceFileContents(path.c_str(), "lost\r\n", nullptr, &fault));
+        EXPECT_EQ(fault, FileFault::SharingViolation) << "sharing " << sharing;
         CloseHandle(held);
     }
     EXPECT_EQ(Contents(path), "kept\r\n");
