@@ -66,6 +66,16 @@ TEST_F(CreationTest, ATemplateMakesItsDirectoriesInItsOrder)
     EXPECT_THAT(CatalogueAfterClosing(), ElementsAre(Row{"", "Proj", "Dir", InContent("Proj"), CheckImage}));
 }
 
+// One stray code-page byte, in a comment, changes only its own line: a
+// UTF-8 directory name is made as it is written.
+TEST_F(CreationTest, AStrayCodePageByteChangesOnlyItsOwnLine)
+{
+    ASSERT_TRUE(files.Write("Template.txt", "DirvaneTemplate 1\r\n; caf\xE9\r\nSc\xC3\xA8nes\r\n"));
+    FillIn("Proj", BaseTemplate, false, files.Inside("Template.txt"));
+    CreateDirs();
+    EXPECT_EQ(dirs.Content.Entries(), (std::vector<std::string>{"Proj", "Proj\\Sc\xC3\xA8nes"}));
+}
+
 TEST_F(CreationTest, SaveExampleWritesTheExampleThatThenWorksAsATemplate)
 {
     ASSERT_TRUE(files.Write("Example.txt", "an older file, longer than nothing"));
