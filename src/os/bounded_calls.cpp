@@ -84,26 +84,28 @@ std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::stri
     return answers;
 }
 
+BoundedFileRead ReadWholeFileUpTo(const char *path, std::uint64_t byteLimit)
+{
+    BoundedFileRead file;
+    if (const std::optional<std::uint64_t> size = FileSize(path); size && *size > byteLimit) {
+        file.TooLargeSize = size;
+        return file;
+    }
+    file.Bytes = ReadWholeFile(path, &file.Fault);
+    if (file.Bytes && file.Bytes->size() > byteLimit) {
+        file.TooLargeSize = file.Bytes->size();
+        file.Bytes.reset();
+    }
+    return file;
+}
+
 BoundedFileRead ReadWholeFileWithin(const char *path, std::uint64_t byteLimit, unsigned milliseconds)
 {
     if (!path)
         return {std::nullopt, std::nullopt, FileFault::NotFound};
     FileFault fault = FileFault::None;
     std::optional<BoundedFileRead> read = AnswerWithin<BoundedFileRead>(
-        milliseconds,
-        [path = std::string(path), byteLimit] {
-            BoundedFileRead file;
-            if (const std::optional<std::uint64_t> size = FileSize(path.c_str()); size && *size > byteLimit) {
-                file.TooLargeSize = size;
-                return file;
-            }
-            file.Bytes = ReadWholeFile(path.c_str(), &file.Fault);
-            if (file.Bytes && file.Bytes->size() > byteLimit) {
-                file.TooLargeSize = file.Bytes->size();
-                file.Bytes.reset();
-            }
-            return file;
-        },
+        milliseconds, [path = std::string(path), byteLimit] { return ReadWholeFileUpTo(path.c_str(), byteLimit); },
         &fault);
     if (!read)
         return {std::nullopt, std::nullopt, fault};

@@ -76,7 +76,7 @@ enum class FileFault {
     NoAnswer,         // the file's server did not answer within the wait
     LockIsLink,       // the lock file's place holds a symbolic link, never followed
     LockIsFolder,     // the lock file's place holds a folder
-    LockIsDevice,     // the lock file's name is a device's
+    LockIsDevice,     // the lock file's place holds a device or a pipe
     LinkTargetMissing, // the file is a symbolic link to nothing
     LinkLoop,         // the file is a symbolic link of a loop of links
     IsDevice,         // the path names a device, not a file
@@ -293,12 +293,15 @@ struct BoundedFileRead {
     FileFault Fault = FileFault::None;         // why it could not be read otherwise
 };
 
-// The whole file (as ReadWholeFile) when the system answers within the
-// milliseconds and the file holds at most byteLimit bytes.  A larger file is
-// not read: its size is found first (FileSize), and again from what was read
-// should it have grown meanwhile.  A file that cannot be read says why in
-// Fault: NoAnswer when the system did not answer in time, OutOfMemory when
-// memory ran out.
+// The whole file (as ReadWholeFile) when it holds at most byteLimit bytes.
+// A larger file is not read: its size is found first (FileSize), and again
+// from what was read should it have grown meanwhile.  A file that cannot be
+// read says why in Fault.
+BoundedFileRead ReadWholeFileUpTo(const char *path, std::uint64_t byteLimit);
+
+// The same when the system answers within the milliseconds; otherwise Fault
+// says why: NoAnswer when the system did not answer in time, OutOfMemory
+// when memory ran out.
 BoundedFileRead ReadWholeFileWithin(const char *path, std::uint64_t byteLimit, unsigned milliseconds);
 
 // The steps of a safe replacement, for telling where one failed.

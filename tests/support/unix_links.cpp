@@ -21,22 +21,38 @@ std::string UnixPathOf(const std::string &path)
     return copy;
 }
 
-bool MakeSymbolicLink(const std::string &link, const std::string &target)
+namespace {
+
+// Runs the shell's command, which makes the thing at the path (a Windows
+// path, whose system path the command is given as $1, after the other
+// argument as $0), and waits until it is there.  Wine gives no exit status
+// for a program of its own system, and its wait may return before the
+// program is done: the shell leaves a plain file beside the thing once it
+// has made it, which shows also for a link that leads nowhere.
+bool MadeByTheShell(const std::string &command, const std::string &argument, const std::string &path)
 {
-    const std::string unixLink = UnixPathOf(link);
-    const std::string unixTarget = UnixPathOf(target);
-    if (unixLink.empty() || unixTarget.empty())
+    const std::string unixPath = UnixPathOf(path);
+    if (unixPath.empty())
         return false;
-    // Wine gives no exit status for a program of its own system, and its
-    // wait may return before the program is done: the shell leaves a plain
-    // file beside the link once ln has made it, which shows also for a link
-    // that leads nowhere.
-    const std::string made = link + ".made";
-    RunChild("/bin/sh", {"-c", "ln -s \"$0\" \"$1\" && : > \"$1.made\"", unixTarget, unixLink});
+    const std::string made = path + ".made";
+    RunChild("/bin/sh", {"-c", command + " && : > \"$1.made\"", argument, unixPath});
     for (int tries = 0; tries < 200; ++tries) {
         if (DeleteFileW(Wide(made).c_str()))
             return true;
         Sleep(25);
     }
     return false;
+}
+
+} // namespace
+
+bool MakeSymbolicLink(const std::string &link, const std::string &target)
+{
+    const std::string unixTarget = UnixPathOf(target);
+    return !unixTarget.empty() && MadeByTheShell("ln -s \"$0\" \"$1\"", unixTarget, link);
+}
+
+bool MakeNamedPipe(const std::string &path)
+{
+    return MadeByTheShell("mkfifo \"$1\"", "", path);
 }

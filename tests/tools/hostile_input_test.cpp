@@ -111,7 +111,7 @@ const std::string TwoEntries = " answers to two entries, ";
 const std::string HighHalf = "\xED\xA0\x80"; // U+D800
 const std::string LowHalf = "\xED\xB0\x80";  // U+DC00
 const std::string NotUtf16 = " is not valid UTF-16: it holds half of a character, without its other half (shown as "
-                             "\\uxxxx)";
+                             "\\u and four hex digits)";
 // The text so many times over.
 std::string Repeated(const std::string &text, std::size_t times)
 {
@@ -383,8 +383,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(Cases),
 // or a folder, and a settings file that is a link to nothing or one of a
 // loop.  Nothing is followed, deleted or replaced: each case checks the
 // status, the one line on standard error, every file byte for byte and that
-// each link is still a link.  Links are made with the system's own ln, as a
-// user makes them on a file server under Wine.
+// each link is still a link.  Links and pipes are made with the system's own
+// ln and mkfifo, as a user makes them on a file server under Wine.
 struct Link {
     std::string Name;
     std::string Target; // a name in the same folder
@@ -483,5 +483,20 @@ const std::vector<LinkCase> LinkCases = {
 
 INSTANTIATE_TEST_SUITE_P(Links, HostileLinks, ::testing::ValuesIn(LinkCases),
                          [](const ::testing::TestParamInfo<LinkCase> &info) { return std::string(info.param.Why); });
+
+// A named pipe in the lock's place is no lock: opening one could wait for a
+// writer that never comes.  Refused at once; the pipe and the file stay.
+TEST(HostilePipes, InTheLocksPlaceAreRefusedAtOnce)
+{
+    const ScratchDir dir;
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", JobCatalogue));
+    ASSERT_TRUE(MakeNamedPipe(dir.Inside("Dirvane.cfg.lock")));
+    const DirvaneRun run = RunDirvane({"--config", dir.Inside("Dirvane.cfg"), "add", "B", "C:\\B"}, dir.Path());
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "dirvane: " + Filled(Local + ": the settings file cannot be saved (its lock file " + Local +
+                                                ".lock is a device or a pipe, not a file); it is as it was\n",
+                                            dir));
+    EXPECT_EQ(dir.Read("Dirvane.cfg"), JobCatalogue);
+}
 
 } // namespace

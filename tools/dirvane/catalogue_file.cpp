@@ -8,6 +8,7 @@
 #include "core/catalogue/settings_catalogue.h"
 #include "core/path/path_kinds.h"
 #include "core/settings/settings_files.h"
+#include "core/text/line_numbers.h"
 #include "core/text/megabytes.h"
 #include "os/os_services.h"
 
@@ -57,10 +58,7 @@ std::string ProblemWith(const SettingsChain &chain)
 // "line 3 is" or "lines 3, 7 are".
 std::string LinesAre(const std::vector<std::size_t> &lines)
 {
-    std::string text = lines.size() == 1 ? "line " : "lines ";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
-    return text + (lines.size() == 1 ? " is" : " are");
+    return LineList(lines) + (lines.size() == 1 ? " is" : " are");
 }
 
 std::vector<std::string> ReadingNotesOf(const SettingsChain &chain)

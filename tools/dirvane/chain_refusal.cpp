@@ -51,8 +51,6 @@ std::optional<std::string> ChainRefusal(const SettingsChain &chain, const FilesA
     if (chain.Files.empty() || chain.Files.back().Document.UseRemotePath)
         paths.push_back(chain.HolderPath);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (IsDevicePath(paths[i]))
-            return Escaped(paths[i]) + ": is a device, not a settings file";
         if (i + 1 == paths.size())
             break;
         const std::string &target = paths[i + 1];

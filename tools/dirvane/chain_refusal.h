@@ -1,6 +1,6 @@
 // What dirvane refuses in a chain of settings files before it reads the
-// catalogue or edits it: a device in a file's place, and a redirection to a
-// shared file that only Layout can find.
+// catalogue or edits it: a redirection to a shared file that only Layout can
+// find.  (A device in a file's place ends the chain's reading itself.)
 #ifndef DIRVANE_CHAIN_REFUSAL_H
 #define DIRVANE_CHAIN_REFUSAL_H
 

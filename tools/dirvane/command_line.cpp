@@ -129,7 +129,7 @@ std::vector<std::string> ProgramCommandLine(int argc, char **argv)
         throw ToolFailure(ExitWrongUse, "argument " + std::to_string(notUtf16.front().Position) + ", " +
                                             QuotedUtf16(notUtf16.front().Units) +
                                             ", is not valid UTF-16: it holds half of a character, without its "
-                                            "other half (shown as \\uxxxx)");
+                                            "other half (shown as \\u and four hex digits)");
     return commandLine;
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/settings_document.h"
 
 #include "core/text/equal_ignoring_case.h"
+#include "core/text/line_numbers.h"
 #include "core/text/utf8.h"
 #include "core/text/white_space.h"
 #include "core/text/word_cursor.h"
@@ -80,7 +81,7 @@ public:
         if (text.size() > SettingsLineLimit) {
             text = text.substr(0, Utf8WholeCharactersWithin(text, SettingsLineLimit));
             if (CutLines)
-                CutLines->push_back(LineNumberAt(start));
+                CutLines->push_back(LineNumberAt(Bytes, start));
         }
         return text;
     }
@@ -94,16 +95,6 @@ public:
     }
 
 private:
-    // The line, counted from 1, that the position is on.
-    std::size_t LineNumberAt(std::size_t position) const
-    {
-        std::size_t line = 1;
-        for (std::size_t at = 0; at < position; ++at)
-            if (Bytes[at] == '\n' || (Bytes[at] == '\r' && (at + 1 == Bytes.size() || Bytes[at + 1] != '\n')))
-                ++line;
-        return line;
-    }
-
     static int DigitValue(char c, int base)
     {
         int value = -1;

@@ -53,14 +53,12 @@ SettingsChain Refused(SettingsChain chain, const std::string &path, std::uint64_
 struct FileLook {
     std::string Key; // FileKey: the same for every spelling of the file
     bool Exists = false;
-    std::optional<std::uint64_t> TooLargeSize; // its size, when too large to be read at all
-    std::optional<std::string> Bytes;          // none when it could not be read, and Fault says why
-    FileFault Fault = FileFault::None;
+    BoundedFileRead Read; // its bytes, or its size when too large to be read at all
 };
 
-// The file's existence, size and bytes in one call on a worker, waited for
-// at most AnswerWaitMilliseconds; none when the call did not answer, and then
-// fault says why: NoAnswer when its server did not answer in time,
+// The file's identity, existence and bytes in one call on a worker, waited
+// for at most AnswerWaitMilliseconds; none when the call did not answer, and
+// then fault says why: NoAnswer when its server did not answer in time,
 // OutOfMemory or Other when the call failed.
 std::optional<FileLook> LookAt(const std::string &path, FileFault &fault)
 {
@@ -68,14 +66,8 @@ std::optional<FileLook> LookAt(const std::string &path, FileFault &fault)
         FileLook look;
         look.Key = FileKey(path.c_str());
         look.Exists = PathExists(path.c_str());
-        if (!look.Exists)
-            return look;
-        // Its size before it is read, and again after: it may have grown.
-        if (const std::optional<std::uint64_t> size = FileSize(path.c_str()); size && *size > SettingsFileByteLimit) {
-            look.TooLargeSize = size;
-            return look;
-        }
-        look.Bytes = ReadWholeFile(path.c_str(), &look.Fault);
+        if (look.Exists)
+            look.Read = ReadWholeFileUpTo(path.c_str(), SettingsFileByteLimit);
         return look;
     }, &fault);
 }
@@ -141,7 +133,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             look.emplace();
             look->Key = "path " + key;
             look->Exists = true;
-            look->Fault = lookFault;
+            look->Read.Fault = lookFault;
         }
         if (std::find(reading.begin(), reading.end(), look->Key) != reading.end()) {
             chain.Problem = SettingsFileProblem::RedirectLoop;
@@ -151,17 +143,15 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             chain.Problem = SettingsFileProblem::Missing;
             return WithProblemPath(std::move(chain));
         }
-        if (look->TooLargeSize)
-            return Refused(std::move(chain), next, *look->TooLargeSize, filesAsRead);
-        std::optional<std::string> &bytes = look->Bytes;
+        if (look->Read.TooLargeSize)
+            return Refused(std::move(chain), next, *look->Read.TooLargeSize, filesAsRead);
+        std::optional<std::string> &bytes = look->Read.Bytes;
         if (!bytes) {
-            chain.ProblemFault = look->Fault;
+            chain.ProblemFault = look->Read.Fault;
             filesAsRead[key] = {std::nullopt, {}, true};
             chain.Problem = SettingsFileProblem::CannotOpen;
             return WithProblemPath(std::move(chain));
         }
-        if (bytes->size() > SettingsFileByteLimit)
-            return Refused(std::move(chain), next, bytes->size(), filesAsRead);
         FileTextReading fileText = ReadFileText(*bytes);
         std::string &text = fileText.Text;
         std::vector<std::size_t> cutLines;
@@ -313,7 +303,7 @@ std::string FaultReason(FileFault fault, const std::string &path)
     case FileFault::LockIsFolder:
         return "its lock file " + LockPathOf(path.c_str()) + " is a folder";
     case FileFault::LockIsDevice:
-        return "its lock file " + LockPathOf(path.c_str()) + " names a device";
+        return "its lock file " + LockPathOf(path.c_str()) + " is a device or a pipe, not a file";
     case FileFault::LinkTargetMissing:
         return "it is a symbolic link to a file that does not exist";
     case FileFault::LinkLoop:

@@ -4,6 +4,7 @@
 #include "core/catalogue/settings_catalogue.h"
 #include "core/environment/environment_values.h"
 #include "core/settings/settings_files.h"
+#include "core/text/line_numbers.h"
 #include "os/os_services.h"
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
@@ -154,10 +155,7 @@ void ReportCutTexts(PluginState &state, const SettingsChain &chain)
     for (const SettingsChainFile &file : chain.Files) {
         if (file.CutLines.empty())
             continue;
-        std::string where = file.Path + (file.CutLines.size() == 1 ? ", line " : ", lines ");
-        for (std::size_t i = 0; i < file.CutLines.size(); ++i)
-            where += (i == 0 ? "" : ", ") + std::to_string(file.CutLines[i]);
-        ShowError(state, CutTextsMessage, where.c_str());
+        ShowError(state, CutTextsMessage, (file.Path + ", " + LineList(file.CutLines)).c_str());
     }
 }
 
