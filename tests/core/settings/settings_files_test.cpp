@@ -32,6 +32,24 @@ TEST(SavingSettingsFiles, ABackupThatCannotBeWrittenLeavesTheFileAsItWas)
     EXPECT_THAT(dir.Entries(), ElementsAre("Dirvane.cfg"));
 }
 
+// The search for a free backup name ends: with every name it tries taken,
+// the save fails and the file stays as it was.
+TEST(SavingSettingsFiles, GivesUpWhenEveryBackupNameIsTaken)
+{
+    const ScratchDir dir;
+    ASSERT_TRUE(dir.Write("Dirvane.cfg", "not settings"));
+    ASSERT_TRUE(dir.Write("Dirvane.cfg.bak", "a backup"));
+    for (int number = 1; number < 1000; ++number)
+        ASSERT_TRUE(dir.Write("Dirvane.cfg." + std::to_string(number) + ".bak", "a backup"));
+    FilesAsRead filesAsRead;
+    ReadSettingsChain(dir.Inside("Dirvane.cfg"), "", filesAsRead);
+    const SettingsSave save = SaveSettingsFile(dir.Inside("Dirvane.cfg"), SettingsDocument{}, filesAsRead);
+    EXPECT_FALSE(save.Saved);
+    EXPECT_EQ(save.Fault, FileFault::Other);
+    EXPECT_EQ(dir.Read("Dirvane.cfg"), "not settings");
+    EXPECT_EQ(dir.Entries().size(), 1001u);
+}
+
 TEST(SavingSettingsFiles, KeepsNoBackupOfBytesAlreadyOnDiskOrWrittenByThisRun)
 {
     const ScratchDir dir;
