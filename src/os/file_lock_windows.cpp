@@ -1,27 +1,31 @@
-// A file's lock on Windows: the lock file opened with no sharing at all, so
-// that every other opener, on this machine or another that shares the
-// folder, is refused until it is closed; it is deleted when closed, and the
-// system closes it when its holder dies.
+// Taking a file's lock on Windows.  The lock file is made only where none is
+// (CREATE_NEW, which every file server carries out in one step, also between
+// machines); it is deleted when its holder closes it, by the system when the
+// holder dies.  A lock file already there is read for its record: a holder
+// that is gone (a process of this machine that no longer runs, or a record
+// left the same for StaleLockMilliseconds, as a dead machine leaves it) has
+// its lock taken over: the stale lock file is first renamed to a name of the
+// taker's own, which only one of several takers can do, then removed.  The
+// lock is also opened without sharing its deletion, so that on one machine or
+// a Windows file server no rename can take a live holder's lock away.
 //
 // The lock file is only ever the plain file of its own name: whatever else
 // stands in its place (a symbolic link, a folder, a device) is refused at
-// once and left as it is, since deleting the lock on closing would delete
-// what a link points to.
+// once and left as it is.
 #include "os/file_handle.h"
 #include "os/file_steps.h"
-#include "os/retry.h"
+#include "os/held_lock.h"
+#include "os/lock_holder.h"
+#include "os/lock_watch.h"
 #include "os/system_path.h"
+#include "os/wide_text.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace {
 
-// A lock file being deleted by its last holder refuses access for a moment.
-bool Busy(FileFault fault, const std::wstring &lockPath)
-{
-    const DWORD attributes = GetFileAttributesW(lockPath.c_str());
-    return fault == FileFault::SharingViolation ||
-           (fault == FileFault::AccessDenied && attributes != INVALID_FILE_ATTRIBUTES &&
-            !(attributes & FILE_ATTRIBUTE_DIRECTORY));
-}
+using Clock = std::chrono::steady_clock;
 
 bool SameText(const std::wstring &a, const std::wstring &b)
 {
@@ -66,80 +70,183 @@ FileFault NotAPlainFile(HANDLE opened, const std::wstring &lockPath)
     return FileFault::None;
 }
 
-constexpr DWORD LockAccess = GENERIC_READ | GENERIC_WRITE | DELETE;
 // A link in the lock's place is opened itself, not what it points to, where
 // the system can (on Windows; Wine follows it, which the final path shows).
 constexpr DWORD LockFlags = FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT;
 
-// How often a name is found to be there (it cannot be made) yet to open as
-// nothing before it counts as a link that leads nowhere: once may be another
-// holder's lock going just between the two looks, never three times running.
-constexpr int LooksAtAnEmptyName = 3;
+// What stands at the lock's name when the lock could not be made.
+enum class Found {
+    Nothing,    // gone meanwhile: try again at once
+    Unreadable, // a lock whose record cannot be read now (being deleted, or held without sharing)
+    Record,     // a lock file, whose bytes were read
+    Refused,    // something that is no lock file, or a failure to report
+};
 
-// One try at the lock: the lock file opened, or created when it is not there.
-FileFault TryToLock(const std::wstring &lockPath, HANDLE &locked)
+struct Look {
+    Found What = Found::Nothing;
+    std::string Bytes;
+    FileFault Fault = FileFault::None;
+};
+
+// The most a record of any holder can be: more is no record.
+constexpr DWORD RecordByteLimit = 4096;
+
+// Reads what stands at the lock's name, without following a link.
+Look LookAtTheLock(const std::wstring &lockPath)
 {
-    HANDLE opened = INVALID_HANDLE_VALUE;
-    DWORD error = ERROR_SUCCESS;
-    for (int look = 0; look < LooksAtAnEmptyName; ++look) {
-        opened = CreateFileW(lockPath.c_str(), LockAccess, 0, nullptr, OPEN_EXISTING, LockFlags, nullptr);
-        error = opened == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
-        if (error != ERROR_FILE_NOT_FOUND)
-            break;
-        opened = CreateFileW(lockPath.c_str(), LockAccess, 0, nullptr, CREATE_NEW, LockFlags, nullptr);
-        error = opened == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            break;
-    }
-    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
-        return FileFault::LockIsLink;
-    if (error == ERROR_CANT_RESOLVE_FILENAME)
-        return FileFault::LockIsLink; // a loop of links
-    if (error == ERROR_ACCESS_DENIED) {
+    const FileHandle opened(CreateFileW(lockPath.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!opened.Valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND)
+            return {Found::Nothing, {}, FileFault::None};
+        if (error == ERROR_CANT_RESOLVE_FILENAME)
+            return {Found::Refused, {}, FileFault::LockIsLink}; // a loop of links
         const DWORD attributes = GetFileAttributesW(lockPath.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return FileFault::LockIsFolder;
+            return {Found::Refused, {}, FileFault::LockIsFolder};
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+            return {Found::Unreadable, {}, FileFault::None};
+        return {Found::Refused, {}, FaultOfError(error)};
     }
-    if (opened == INVALID_HANDLE_VALUE)
-        return FaultOfError(error);
-    FileHandle file(opened);
-    if (const FileFault refused = NotAPlainFile(file.Get(), lockPath); refused != FileFault::None)
-        return refused;
-    // Deleted when closed, by its holder or by the system when the holder dies.
-    FILE_DISPOSITION_INFO deleteOnClose{TRUE};
-    if (!SetFileInformationByHandle(file.Get(), FileDispositionInfo, &deleteOnClose, sizeof deleteOnClose))
-        return FaultOfError(GetLastError());
-    locked = file.Release();
-    return FileFault::None;
+    if (const FileFault refused = NotAPlainFile(opened.Get(), lockPath); refused != FileFault::None)
+        return {Found::Refused, {}, refused};
+    std::string bytes(RecordByteLimit, '\0');
+    DWORD read = 0;
+    if (!ReadFile(opened.Get(), bytes.data(), RecordByteLimit, &read, nullptr))
+        return {Found::Unreadable, {}, FileFault::None};
+    bytes.resize(read);
+    return {Found::Record, std::move(bytes), FileFault::None};
+}
+
+// How often a name is found to be there (the lock cannot be made) yet to open
+// as nothing before it counts as a link that leads nowhere: once may be
+// another holder's lock going just between the two looks, never this often.
+constexpr int LooksAtAnEmptyName = 20;
+
+// One try at making the lock; a refusal, or a look at the lock already there.
+struct Attempt {
+    HANDLE Made = INVALID_HANDLE_VALUE;
+    Look There;
+};
+
+Attempt TryToMake(const std::wstring &lockPath)
+{
+    for (int look = 0; look < LooksAtAnEmptyName; ++look) {
+        // Its deletion is not shared: no rename takes it from a live holder
+        // where sharing holds; readers may read its record.
+        const HANDLE made = CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                                        nullptr, CREATE_NEW, LockFlags | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (made != INVALID_HANDLE_VALUE) {
+            FileHandle file(made);
+            if (const FileFault refused = NotAPlainFile(file.Get(), lockPath); refused != FileFault::None)
+                return {INVALID_HANDLE_VALUE, {Found::Refused, {}, refused}};
+            return {file.Release(), {}};
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_CANT_RESOLVE_FILENAME)
+            return {INVALID_HANDLE_VALUE, {Found::Refused, {}, FileFault::LockIsLink}};
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS && error != ERROR_ACCESS_DENIED)
+            return {INVALID_HANDLE_VALUE, {Found::Refused, {}, FaultOfError(error)}};
+        Look there = LookAtTheLock(lockPath);
+        if (there.What != Found::Nothing)
+            return {INVALID_HANDLE_VALUE, std::move(there)};
+    }
+    return {INVALID_HANDLE_VALUE, {Found::Refused, {}, FileFault::LockIsLink}}; // a name that opens as nothing
+}
+
+// Takes a stale lock out of the way: renamed to a name of this program's own
+// (one rename of one file succeeds, so of several takers one wins), then
+// removed.  A lock renamed that turns out not to be the stale one (another
+// taker's new lock, made just before) is put back.
+void TakeOver(const std::wstring &lockPath, const std::string &filePath, const std::string &staleBytes)
+{
+    const std::optional<std::wstring> aside = SystemPath(TemporaryNameFor(filePath).c_str());
+    if (!aside || !MoveFileExW(lockPath.c_str(), aside->c_str(), 0))
+        return;
+    const Look moved = LookAtTheLock(*aside);
+    if (moved.What == Found::Record && moved.Bytes != staleBytes) {
+        MoveFileExW(aside->c_str(), lockPath.c_str(), 0);
+        return;
+    }
+    DeleteFileW(aside->c_str());
+}
+
+// Removes the temporary files beside the file that saves which crashed left:
+// with the lock held, no other save of the file is writing one.
+void RemoveLeftTemporaries(const std::string &filePath)
+{
+    const std::optional<std::wstring> wide = SystemPath(filePath.c_str());
+    if (!wide)
+        return;
+    const std::size_t slash = wide->find_last_of(L"\\/");
+    const std::wstring folder = wide->substr(0, slash + 1);
+    const std::string fileName = Utf8FromWide(wide->substr(slash + 1));
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW((*wide + L".~dirvane-*.tmp").c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            IsTemporaryNameOf(Utf8FromWide(found.cFileName), fileName))
+            DeleteFileW((folder + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 }
 
 } // namespace
 
-FileLock LockFile(const char *path, FileFault *fault)
+FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std::string *holder)
 {
-    FileFault ignored = FileFault::None;
-    FileFault &why = fault ? *fault : ignored;
+    FileFault ignoredFault = FileFault::None;
+    std::string ignoredHolder;
+    FileFault &why = fault ? *fault : ignoredFault;
+    std::string &heldBy = holder ? *holder : ignoredHolder;
+    why = FileFault::None;
+    heldBy.clear();
+    const std::string filePath = path && *path ? FileItself(path) : std::string();
     const std::string lockPath = LockPathOf(path);
-    const std::optional<std::wstring> wide = path && *path ? SystemPath(lockPath.c_str()) : std::nullopt;
+    const std::optional<std::wstring> wide = filePath.empty() ? std::nullopt : SystemPath(lockPath.c_str());
     if (!wide) {
         why = FileFault::NotFound;
         return {};
     }
-    HANDLE locked = INVALID_HANDLE_VALUE;
-    why = TryForAWhile(
-        LockWaitMilliseconds, [&] { return TryToLock(*wide, locked); },
-        [&](FileFault failure) { return Busy(failure, *wide); });
-    if (locked == INVALID_HANDLE_VALUE) {
-        if (Busy(why, *wide))
-            why = FileFault::LockTimeout;
-        return {};
+    const Clock::time_point start = Clock::now();
+    LockWatch watch(lockPath);
+    for (unsigned pause = 10;; pause = std::min(pause * 2, 100u)) {
+        Attempt attempt = TryToMake(*wide);
+        if (attempt.Made != INVALID_HANDLE_VALUE) {
+            std::unique_ptr<FileLock::Hold> held = HoldLockFile(attempt.Made, NewRecordOfThisProcess(), why);
+            if (!held)
+                return {};
+            watch.Forget();
+            RemoveLeftTemporaries(filePath);
+            return FileLock(std::move(held));
+        }
+        if (attempt.There.What == Found::Refused) {
+            why = attempt.There.Fault;
+            return {};
+        }
+        const LockWatch::Sight sight = watch.See(attempt.There.What == Found::Record
+                                                     ? std::optional<std::string>(attempt.There.Bytes)
+                                                     : std::nullopt);
+        if (sight.Gone) {
+            TakeOver(*wide, filePath, attempt.There.Bytes);
+            pause = 10;
+            continue;
+        }
+        heldBy = sight.Holder;
+        const bool waitedEnough = patience == LockPatience::Bounded
+                                      ? Clock::now() - start >= std::chrono::milliseconds(LockWaitMilliseconds)
+                                      : sight.HeldFor >= std::chrono::milliseconds(HolderWaitMilliseconds);
+        if (waitedEnough) {
+            why = patience == LockPatience::Bounded ? FileFault::LockTimeout : FileFault::LockHeldTooLong;
+            return {};
+        }
+        if (sight.NewHolder)
+            pause = 10;
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     }
-    return FileLock(reinterpret_cast<std::intptr_t>(locked), lockPath);
-}
-
-void FileLock::Release() noexcept
-{
-    if (Held())
-        CloseHandle(reinterpret_cast<HANDLE>(Handle));
-    Handle = NoHandle;
 }

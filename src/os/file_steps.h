@@ -27,6 +27,20 @@ ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileF
 // On failure, why is in fault.
 bool PutInPlace(const std::string &written, const char *target, FileFault &fault);
 
+// 16 hexadecimal digits from the system's random source: 64 bits.
+std::string RandomDigits();
+
+// A name beside the path that no other save will meet, in this process,
+// another or on another machine: 64 bits from the system's random source,
+// not the process number, which the system hands out again.  The name says
+// what the file is: FILE.~dirvane-<16 hex digits>.tmp.
+std::string TemporaryNameFor(const std::string &path);
+
+// Whether the name (of a file in the same folder) is one TemporaryNameFor
+// gives for the file of that name; names are compared as written, in their
+// letter case.
+bool IsTemporaryNameOf(std::string_view name, std::string_view fileName);
+
 // Removes a file; nothing happens when it is not there.
 void RemoveFile(const std::string &path);
 

@@ -72,7 +72,8 @@ enum class FileFault {
     AccessDenied,     // the system refused: access rights, a read-only file
     SharingViolation, // another program kept the file open past the retries
     DiskFull,         // no room is left on the disk
-    LockTimeout,      // another program held the file's lock past the wait
+    LockTimeout,      // the file's lock stayed taken for all of the wait
+    LockHeldTooLong,  // one holder kept the file's lock past HolderWaitMilliseconds
     NoAnswer,         // the file's server did not answer within the wait
     LockIsLink,       // the lock file's place holds a symbolic link, never followed
     LockIsFolder,     // the lock file's place holds a folder
@@ -84,9 +85,10 @@ enum class FileFault {
     Other,
 };
 
-// How long a lock held by another program is waited for, and how long a file
-// that another program has open (a virus scanner, an indexer, a reader at the
-// moment of a replacement) is tried again before the failure is reported.
+// How long a program a user waits on (Layout) waits for a lock in all,
+// whoever holds it meanwhile, and how long a file that another program has
+// open (a virus scanner, an indexer, a reader at the moment of a replacement)
+// is tried again before the failure is reported.
 inline constexpr unsigned LockWaitMilliseconds = 5000;
 inline constexpr unsigned SharingRetryMilliseconds = 2000;
 
@@ -318,40 +320,64 @@ enum class ReplaceFault { None, CreateTemporary, Write, Replace };
 bool ReplaceFileContents(const char *path, std::string_view bytes, ReplaceFault *failedAt = nullptr,
                          FileFault *fault = nullptr);
 
+// How often a holder writes its record again, and how long a record must
+// stay the same, on the waiter's own clock, before its holder counts as
+// gone and the lock is taken over (at once when the holder is a process of
+// this machine that no longer runs).
+inline constexpr unsigned LockBeatMilliseconds = 1000;
+inline constexpr unsigned StaleLockMilliseconds = 10000;
+
+// How long one holder may keep a lock that a patient program waits for.
+inline constexpr unsigned HolderWaitMilliseconds = 20000;
+
+// How long LockFile waits while others hold the lock.
+enum class LockPatience {
+    Bounded,      // LockWaitMilliseconds in all: Layout's thread, where a user waits
+    WhileItMoves, // as long as the lock changes hands; LockHeldTooLong when one holder keeps it longer
+};
+
 // An exclusive lock on a file, so that one program at a time reads, changes
 // and replaces it, across processes and machines sharing the folder: a hidden
-// lock file beside it (its path and ".lock"), held open for this program
-// alone.  Released when the object goes, and by the system when its holder
-// dies; the lock file goes with it.
+// lock file beside it (its path and ".lock"), made only where no other is,
+// which every file server does in one step.  It records its holder (machine,
+// process, program, user) and is written again every LockBeatMilliseconds
+// while held, so that a record that stays the same shows a holder that is
+// gone.  Removed by its holder when the object goes, and by the system when
+// the holder dies; one whose whole machine died is taken over by the next
+// program that waits for it.
 class FileLock {
 public:
-    FileLock() = default;
+    FileLock();
     FileLock(FileLock &&other) noexcept;
     FileLock &operator=(FileLock &&other) noexcept;
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
-    bool Held() const { return Handle != NoHandle; }
+    bool Held() const { return Holding != nullptr; }
+
+    struct Hold; // the system's open lock file and what keeps its record fresh
 
 private:
-    friend FileLock LockFile(const char *path, FileFault *fault);
-    static constexpr std::intptr_t NoHandle = -1;
-    FileLock(std::intptr_t handle, std::string lockPath) : Handle(handle), LockPath(std::move(lockPath)) {}
-    void Release() noexcept;
+    friend FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std::string *holder);
+    explicit FileLock(std::unique_ptr<Hold> holding);
 
-    std::intptr_t Handle = NoHandle; // the system's handle of the open lock file
-    std::string LockPath;
+    std::unique_ptr<Hold> Holding;
 };
 
 // The lock file of the file at the path: beside the file itself, where the
 // path is a link to it.
 std::string LockPathOf(const char *path);
 
-// Takes the file's lock, waiting up to LockWaitMilliseconds while another
-// program holds it.  A lock not held says why in fault (when given):
-// LockTimeout after the wait, or why the lock file cannot be made.
-FileLock LockFile(const char *path, FileFault *fault = nullptr);
+// Takes the file's lock, waiting as patient says while other programs hold
+// it, and taking over a lock whose holder is gone.  Once the lock is held,
+// the temporary files that crashed saves of the file left beside it are
+// removed: no save that holds no lock can still be writing them.  A lock not
+// held says why in fault (when given): LockTimeout or LockHeldTooLong after
+// the wait, with the holder as its record names it in holder (when given;
+// empty when no record could be read), or why the lock file cannot be made.
+FileLock LockFile(const char *path, FileFault *fault = nullptr, LockPatience patience = LockPatience::Bounded,
+                  std::string *holder = nullptr);
 
 // An argument that is not valid UTF-16: it holds a surrogate without its
 // pair, half of a character, which no UTF-8 text can hold.  Where it stands

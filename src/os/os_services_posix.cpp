@@ -214,11 +214,31 @@ bool PutInPlace(const std::string &written, const char *target, FileFault &fault
 }
 
 // The lock file is locked with flock, which the system drops when its holder
-// dies; its last holder removes it before letting go.
-FileLock LockFile(const char *path, FileFault *fault)
+// dies; its last holder removes it before letting go.  (The portable layers
+// are tested on POSIX systems on one machine: no record, no takeover.)
+struct FileLock::Hold {
+    Hold(int descriptor, std::string lockPath) : Descriptor(descriptor), LockPath(std::move(lockPath)) {}
+    ~Hold()
+    {
+        unlink(LockPath.c_str());
+        close(Descriptor);
+    }
+    int Descriptor;
+    std::string LockPath;
+};
+
+FileLock::FileLock() = default;
+FileLock::FileLock(std::unique_ptr<Hold> holding) : Holding(std::move(holding)) {}
+FileLock::FileLock(FileLock &&other) noexcept = default;
+FileLock &FileLock::operator=(FileLock &&other) noexcept = default;
+FileLock::~FileLock() = default;
+
+FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std::string *holder)
 {
     FileFault ignored = FileFault::None;
     FileFault &why = fault ? *fault : ignored;
+    if (holder)
+        holder->clear();
     if (!path || !*path) {
         why = FileFault::NotFound;
         return {};
@@ -226,7 +246,7 @@ FileLock LockFile(const char *path, FileFault *fault)
     const std::string lockPath = LockPathOf(path);
     int locked = -1;
     why = TryForAWhile(
-        LockWaitMilliseconds,
+        patience == LockPatience::Bounded ? LockWaitMilliseconds : HolderWaitMilliseconds,
         [&] {
             // Never through a link: the lock file is removed when let go.
             const int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -241,18 +261,12 @@ FileLock LockFile(const char *path, FileFault *fault)
             return FileFault::LockTimeout;
         },
         [](FileFault failure) { return failure == FileFault::LockTimeout; });
-    if (locked < 0)
+    if (locked < 0) {
+        if (why == FileFault::LockTimeout && patience == LockPatience::WhileItMoves)
+            why = FileFault::LockHeldTooLong;
         return {};
-    return FileLock(locked, lockPath);
-}
-
-void FileLock::Release() noexcept
-{
-    if (Held()) {
-        unlink(LockPath.c_str());
-        close(static_cast<int>(Handle));
     }
-    Handle = NoHandle;
+    return FileLock(std::make_unique<FileLock::Hold>(locked, lockPath));
 }
 
 std::string FileItself(const char *path)

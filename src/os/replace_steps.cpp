@@ -3,27 +3,6 @@
 // in one step.
 #include "os/file_steps.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <random>
-
-namespace {
-
-// A name beside the target that no other save will meet, in this process,
-// another or on another machine: 64 bits from the system's random source,
-// not the process number, which the system hands out again.  The name says
-// what the file is.
-std::string TemporaryNameFor(const char *path)
-{
-    std::random_device source;
-    const std::uint64_t bits = (std::uint64_t{source()} << 32) ^ source();
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bits));
-    return std::string(path) + ".~dirvane-" + digits + ".tmp";
-}
-
-} // namespace
-
 bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::string_view bytes, ReplaceFault *failedAt,
                          FileFault *fault)
 {
@@ -37,7 +16,7 @@ bool ReplaceThroughSteps(const ReplaceSteps &steps, const char *path, std::strin
         return false;
     why = FileFault::None;
     const std::string target = FileItself(path);
-    const std::string temporary = TemporaryNameFor(target.c_str());
+    const std::string temporary = TemporaryNameFor(target);
     step = steps.WriteNewFile(temporary, bytes, why);
     if (step == ReplaceFault::None) {
         if (steps.PutInPlace(temporary, target.c_str(), why)) {

@@ -1,6 +1,7 @@
 // A settings file's lock on a real drive under Wine: one holder at a time,
-// a wait that ends in LockTimeout, no lock file left once it is let go, and
-// the reasons a file cannot be read or replaced.
+// a wait that ends in LockTimeout naming the holder, locks whose holder died
+// taken over, no lock file left once it is let go, and the reasons a file
+// cannot be read or replaced.
 #include "os/os_services.h"
 
 #include "support/scratch_dir.h"
@@ -28,10 +29,13 @@ TEST(FileLocks, AreHeldByOneHolderAtATimeAndLeaveNoFileBehind)
         ASSERT_TRUE(first.Held());
         EXPECT_EQ(fault, FileFault::None);
         EXPECT_THAT(scratch.Entries(), ElementsAre("Team.cfg.lock"));
-        // The lock file's opener shares nothing, so even this process waits.
-        const FileLock second = LockFile(path.c_str(), &fault);
+        // Another taker, even in this process, waits and is told who holds it.
+        std::string holder;
+        const FileLock second = LockFile(path.c_str(), &fault, LockPatience::Bounded, &holder);
         EXPECT_FALSE(second.Held());
         EXPECT_EQ(fault, FileFault::LockTimeout);
+        EXPECT_THAT(holder, ::testing::StartsWith("test_os.exe, process " + std::to_string(GetCurrentProcessId()) +
+                                                  " of "));
     }
     EXPECT_THAT(scratch.Entries(), IsEmpty());
     FileLock again = LockFile(path.c_str(), &fault);
@@ -43,14 +47,73 @@ TEST(FileLocks, AreHeldByOneHolderAtATimeAndLeaveNoFileBehind)
     EXPECT_THAT(scratch.Entries(), IsEmpty());
 }
 
-TEST(FileLocks, AStaleLockFileLeftByACrashDoesNotBlock)
+// The record of a lock as a holder writes it.
+std::string LockRecordOf(const std::string &machine, DWORD process, const std::string &program)
 {
+    return "Dirvane lock\r\nmachine " + machine + "\r\nprocess " + std::to_string(process) +
+           " 132000000000000000\r\nprogram " + program +
+           "\r\nuser anna\r\ncomputer WS-ANNA\r\ninstance 0123456789abcdef\r\nbeat 7\r\n";
+}
+
+std::string ThisMachine()
+{
+    wchar_t value[128] = {};
+    DWORD size = sizeof value - sizeof value[0];
+    RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Cryptography", L"MachineGuid",
+                 RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, value, &size);
+    return Utf8(value);
+}
+
+// A process number no process of this machine has now.
+DWORD AFreeProcessNumber()
+{
+    for (DWORD number = 0x7ffff000;; number -= 4) {
+        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, number);
+        if (!process)
+            return number;
+        CloseHandle(process);
+    }
+}
+
+// A lock file left by a holder that died with its lock: a process of this
+// machine that no longer runs is known gone at once; another machine's
+// holder only once its record has stayed the same for the stale bound, over
+// however many waits; a lock file made but never written (its maker died at
+// once) likewise, while watched.  Once taken over, nothing of it is left.
+TEST(FileLocks, LeftByAHolderThatDiedAreTakenOver)
+{
+    ASSERT_FALSE(ThisMachine().empty());
     const ScratchDir scratch;
-    ASSERT_TRUE(scratch.Write("Team.cfg.lock", ""));
     const std::string path = scratch.Inside("Team.cfg");
+    FileFault fault = FileFault::Other;
+    std::string holder = "none";
+
+    ASSERT_TRUE(scratch.Write("Team.cfg.lock", LockRecordOf(ThisMachine(), AFreeProcessNumber(), "Layout.exe")));
     {
-        const FileLock lock = LockFile(path.c_str());
-        EXPECT_TRUE(lock.Held());
+        const FileLock lock = LockFile(path.c_str(), &fault, LockPatience::Bounded, &holder);
+        EXPECT_TRUE(lock.Held()) << "a process of this machine that is gone";
+        EXPECT_EQ(fault, FileFault::None);
+        EXPECT_EQ(holder, "");
+    }
+    EXPECT_THAT(scratch.Entries(), IsEmpty());
+
+    const std::string otherMachines = LockRecordOf("{5e0b1a2c-0000-4000-8000-00000000abcd}", 4242, "Layout.exe");
+    ASSERT_TRUE(scratch.Write("Team.cfg.lock", otherMachines));
+    EXPECT_FALSE(LockFile(path.c_str(), &fault, LockPatience::Bounded, &holder).Held())
+        << "Layout waits a few seconds only";
+    EXPECT_EQ(fault, FileFault::LockTimeout);
+    EXPECT_EQ(holder, "Layout.exe, process 4242 of anna on the computer WS-ANNA");
+    EXPECT_EQ(scratch.Read("Team.cfg.lock"), otherMachines);
+    {
+        const FileLock lock = LockFile(path.c_str(), &fault, LockPatience::Bounded, &holder);
+        EXPECT_TRUE(lock.Held()) << "the same record, after the stale bound over two waits";
+    }
+    EXPECT_THAT(scratch.Entries(), IsEmpty());
+
+    ASSERT_TRUE(scratch.Write("Team.cfg.lock", ""));
+    {
+        const FileLock lock = LockFile(path.c_str(), &fault, LockPatience::WhileItMoves, &holder);
+        EXPECT_TRUE(lock.Held()) << "a lock file never written";
     }
     EXPECT_THAT(scratch.Entries(), IsEmpty());
 }

@@ -1,7 +1,8 @@
 // The temporary files of safe replacements: each save's name is its own,
 // made from random bits rather than the process number (which the system
-// hands out again, on this machine and others), and a save never removes a
-// file it did not make under the name it chose.
+// hands out again, on this machine and others), a save never removes a file
+// it did not make under the name it chose, and those crashed saves left are
+// removed under the lock.
 #include "os/file_steps.h"
 
 #include "support/scratch_dir.h"
@@ -9,9 +10,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,34 @@ TEST(TemporaryFiles, AreNeverRemovedByASaveThatDidNotMakeThem)
     EXPECT_EQ(dir.Read("Dirvane.cfg"), "as it was");
     const std::string other = TemporaryNameGiven.substr(TemporaryNameGiven.find_last_of('\\') + 1);
     EXPECT_EQ(dir.Read(other), "another save's bytes") << "the other save's file is still there";
+}
+
+// Saves that crashed left their temporary files; the next save that holds
+// the file's lock removes them, and nothing else: not another file's, not a
+// backup, not a name that only looks like one.
+TEST(TemporaryFiles, LeftByCrashedSavesAreRemovedByTheNextHolderOfTheLock)
+{
+    const ScratchDir dir;
+    const std::vector<std::string> left = {"Team.cfg.~dirvane-0123456789abcdef.tmp",
+                                           "Team.cfg.~dirvane-fedcba9876543210.tmp"};
+    const std::vector<std::string> kept = {"Team.cfg",
+                                           "Team.cfg.bak",
+                                           "Team.cfg2.~dirvane-0123456789abcdef.tmp",
+                                           "Team.cfg.~dirvane-0123456789abcde.tmp",
+                                           "Team.cfg.~dirvane-0123456789abcdef.tmp.txt"};
+    for (const std::string &name : left)
+        ASSERT_TRUE(dir.Write(name, "a crashed save's bytes"));
+    for (const std::string &name : kept)
+        ASSERT_TRUE(dir.Write(name, "kept"));
+    {
+        const FileLock lock = LockFile(dir.Inside("Team.cfg").c_str());
+        ASSERT_TRUE(lock.Held());
+    }
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
 }
 
 } // namespace

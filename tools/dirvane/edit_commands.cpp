@@ -77,9 +77,10 @@ SettingsDocument EditedHolder(const CatalogueFile &file)
 
 // A save that failed, with why, and that the file is as it was where there
 // was one, or that nothing was written where there was none.
-ToolFailure SaveFailure(const std::string &path, FileFault fault, bool existed)
+ToolFailure SaveFailure(const std::string &path, FileFault fault, bool existed, const std::string &lockHolder = {})
 {
-    return ToolFailure(ExitProblem, Escaped(path) + ": the settings file cannot be saved (" + FaultReason(fault, path) +
+    return ToolFailure(ExitProblem, Escaped(path) + ": the settings file cannot be saved (" +
+                                        FaultReason(fault, path, lockHolder) +
                                         (existed ? "); it is as it was" : "); nothing was written"));
 }
 
@@ -113,10 +114,13 @@ template <class Edit> int EditLatest(const Invocation &call, CatalogueUse use, E
     const CatalogueFile first = LoadCatalogue(call.SettingsPath, use);
     std::string holder = first.HolderPath;
     for (int attempt = 1;; ++attempt) {
+        // A pipeline waits its turn however long the line of saves before it,
+        // giving up only when one save keeps the lock too long.
         FileFault fault = FileFault::None;
-        const FileLock lock = LockFile(holder.c_str(), &fault);
+        std::string lockHolder;
+        const FileLock lock = LockFile(holder.c_str(), &fault, LockPatience::WhileItMoves, &lockHolder);
         if (!lock.Held())
-            throw SaveFailure(holder, fault, first.HolderExists);
+            throw SaveFailure(holder, fault, first.HolderExists, lockHolder);
         CatalogueFile file = LoadCatalogue(call.SettingsPath, use);
         if (file.HolderPath != holder && attempt < HolderAttempts) {
             holder = file.HolderPath;

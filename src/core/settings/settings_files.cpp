@@ -237,7 +237,7 @@ SettingsSave SaveSettingsFile(const std::string &path, const SettingsDocument &d
         save.Fault = FileFault::IsDevice;
         return save;
     }
-    const FileLock lock = LockFile(path.c_str(), &save.Fault);
+    const FileLock lock = LockFile(path.c_str(), &save.Fault, LockPatience::Bounded, &save.LockHolder);
     return lock.Held() ? SaveLockedSettingsFile(lock, path, document, filesAsRead) : save;
 }
 
@@ -280,7 +280,20 @@ SettingsSave SaveLockedSettingsFile(const FileLock &, const std::string &path, c
     return save;
 }
 
-std::string FaultReason(FileFault fault, const std::string &path)
+namespace {
+
+// A lock kept past the wait, by its holder when known.
+std::string LockKept(unsigned milliseconds, const std::string &holder)
+{
+    const std::string seconds = std::to_string(milliseconds / 1000) + " seconds";
+    if (holder.empty())
+        return "another save kept the file locked for more than " + seconds;
+    return "its lock was held for more than " + seconds + " by " + holder;
+}
+
+} // namespace
+
+std::string FaultReason(FileFault fault, const std::string &path, const std::string &lockHolder)
 {
     switch (fault) {
     case FileFault::None:
@@ -294,8 +307,9 @@ std::string FaultReason(FileFault fault, const std::string &path)
     case FileFault::DiskFull:
         return "the disk is full";
     case FileFault::LockTimeout:
-        return "another save kept the file locked for more than " + std::to_string(LockWaitMilliseconds / 1000) +
-               " seconds";
+        return LockKept(LockWaitMilliseconds, lockHolder);
+    case FileFault::LockHeldTooLong:
+        return LockKept(HolderWaitMilliseconds, lockHolder);
     case FileFault::NoAnswer:
         return "the file server did not answer within " + std::to_string(AnswerWaitMilliseconds / 1000) + " seconds";
     case FileFault::LockIsLink:

@@ -105,6 +105,7 @@ enum class SettingsBackupReason {
 struct SettingsSave {
     bool Saved = false;                 // the file now holds the document
     FileFault Fault = FileFault::None; // why it was not saved
+    std::string LockHolder;             // who held the file's lock past the wait, when its record says
     // The file on disk, kept under a free backup name before it was replaced.
     std::optional<std::string> BackupPath;
     SettingsBackupReason BackupReason = SettingsBackupReason::Unreadable;
@@ -132,7 +133,8 @@ SettingsSave SaveLockedSettingsFile(const FileLock &lock, const std::string &pat
                                     FilesAsRead &filesAsRead);
 
 // Why a file operation on the file at the path failed, in a few words ("the
-// disk is full"); a reason that concerns another file (its lock file) names it.
-std::string FaultReason(FileFault fault, const std::string &path = {});
+// disk is full"); a reason that concerns another file (its lock file) names
+// it, and one of a lock held past the wait names its holder when known.
+std::string FaultReason(FileFault fault, const std::string &path = {}, const std::string &lockHolder = {});
 
 #endif

@@ -137,7 +137,7 @@ bool Save(PluginState &state, const std::string &path, const SettingsDocument &d
         ShowError(state, "Dirvane:  Someone else changed the same entries meanwhile; both versions were kept",
                   path.c_str());
     if (!save.Saved)
-        ShowSaveFailure(state, FaultReason(save.Fault, path), path);
+        ShowSaveFailure(state, FaultReason(save.Fault, path, save.LockHolder), path);
     return save.Saved;
 }
 

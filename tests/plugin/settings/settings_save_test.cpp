@@ -121,6 +121,30 @@ TEST(FailedSaves, ASaveFailingAtAnyStepKeepsThePreviousFileAndSaysWhy)
     }
 }
 
+// Layout's thread waits a few seconds in all for a lock another program
+// holds, then tells who holds it, and the file stays as it was.
+TEST(FailedSaves, ALockHeldPastTheWaitIsNamedWithItsHolder)
+{
+    const LayoutDirs dirs;
+    ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));
+    DirvaneSession run(dirs.Options());
+    run.Start();
+    run.AddEntries({{"Lost", 0, "C:\\Lost"}});
+    {
+        const FileLock held = LockFile(dirs.ConfigPath().c_str());
+        ASSERT_TRUE(held.Held());
+        EXPECT_EQ(run.Finish(), 0);
+    }
+    EXPECT_EQ(dirs.Config(), EveryKindBytes);
+    const std::vector<std::string> messages = run.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], NoSelection);
+    EXPECT_THAT(messages[1], ::testing::MatchesRegex("message: Dirvane Error:  Unable to save config \\(its lock was "
+                                                     "held for more than 5 seconds by test_plugin_settings\\.exe, "
+                                                     "process \\d+ of .+ on the computer .+\\) \\| .*Dirvane\\.cfg"));
+    EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
+}
+
 TEST_F(SavingSettings, AnUnwritableSharedFileLeavesTheLocalFileAsItWas)
 {
     ASSERT_TRUE(dirs.WriteConfig(EveryKindBytes));

@@ -1,0 +1,77 @@
+#include "os/lock_watch.h"
+
+#include "os/lock_holder.h"
+#include "os/os_services.h"
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+using Clock = LockWatch::Clock;
+
+// What the process last saw of a lock's record, and since when unchanged.
+struct RecordSeen {
+    std::string Bytes;
+    Clock::time_point Since;
+    Clock::time_point Last;
+};
+
+// Longer than any pause between two looks of one wait: a gap this long
+// means the record was not watched meanwhile.
+constexpr auto WatchedWithoutABreak = std::chrono::milliseconds(LockBeatMilliseconds);
+
+std::mutex SeenLock;
+std::map<std::string, RecordSeen> &Seen()
+{
+    static std::map<std::string, RecordSeen> seen;
+    return seen;
+}
+
+// How long the bytes have stayed the same, as far as the process knows.
+Clock::duration Unchanged(const std::string &lockPath, const std::string &bytes, bool isRecord)
+{
+    const Clock::time_point now = Clock::now();
+    const std::lock_guard<std::mutex> hold(SeenLock);
+    auto [seen, first] = Seen().try_emplace(lockPath, RecordSeen{bytes, now, now});
+    RecordSeen &record = seen->second;
+    if (!first && (record.Bytes != bytes || (!isRecord && now - record.Last > WatchedWithoutABreak)))
+        record = {bytes, now, now};
+    record.Last = now;
+    return now - record.Since;
+}
+
+} // namespace
+
+LockWatch::Sight LockWatch::See(const std::optional<std::string> &bytes)
+{
+    Sight sight;
+    const std::optional<LockRecord> record = bytes ? ReadLockRecord(*bytes) : std::nullopt;
+    if (record && HolderIsGone(*record)) {
+        sight.Gone = true;
+        return sight;
+    }
+    if (bytes && Unchanged(LockPath, *bytes, record.has_value()) >= std::chrono::milliseconds(StaleLockMilliseconds)) {
+        sight.Gone = true;
+        return sight;
+    }
+    sight.Holder = record ? HolderDescription(*record) : std::string();
+    const std::string holder = record ? record->Machine + ' ' + std::to_string(record->Process) + ' ' +
+                                            std::to_string(record->Started)
+                                      : std::string();
+    const Clock::time_point now = Clock::now();
+    if (!SeenOnce || holder != HolderSeen) {
+        sight.NewHolder = SeenOnce;
+        SeenOnce = true;
+        HolderSeen = holder;
+        HolderSince = now;
+    }
+    sight.HeldFor = now - HolderSince;
+    return sight;
+}
+
+void LockWatch::Forget()
+{
+    const std::lock_guard<std::mutex> hold(SeenLock);
+    Seen().erase(LockPath);
+}
