@@ -324,6 +324,10 @@ const std::vector<HostileCase> Cases = {
     Refused("RemoveAnEntryOfTheRedirectingFile", Redirecting, {"--config", Local, "remove", "mine"}, 1,
             Local + ": #0 'Mine' is kept in this file, before its redirection, and dirvane saves edits only into " +
                 Shared + ", so change it in this file" + ReadOnly),
+    Refused("MarkAnEntryOfTheRedirectingFile", Redirecting, {"--config", Local, "mark", "mine"}, 1,
+            Local + ": #0 'Mine' is kept in this file, before its redirection, and the quick-switch mark is kept in " +
+                Shared + ", whose entries alone every teammate sees, so only an entry of that file can be marked" +
+                ReadOnly),
 
     // What a failed save says; folders and devices in a file's place.
     Refused("AddInAMissingFolder", {}, {"--config", "<dir>\\Missing\\Dirvane.cfg", "add", "X", "C:\\X"}, 1,

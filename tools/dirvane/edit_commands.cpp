@@ -40,16 +40,32 @@ std::optional<std::string> EntryName(const std::string &argument)
     return EntryText(argument, "name");
 }
 
-// The entry an edit changes must be kept in the holder, the one file saved.
-std::size_t EditableEntry(const CatalogueFile &file, const std::string &reference)
+// The entry the reference names, which must be kept in the holder; one kept
+// in a file before it is refused, naming that file, and `because` says why.
+std::size_t HolderEntry(const CatalogueFile &file, const std::string &reference, const std::string &because)
 {
     const std::size_t index = FindEntry(file, reference);
     if (index < file.EntriesBefore())
         throw ToolFailure(ExitProblem, Escaped(FileOfEntry(file, index)) + ": " + EntryLabel(file.Catalogue, index) +
-                                           " is kept in this file, before its redirection, and dirvane saves edits "
-                                           "only into " + Escaped(file.HolderPath) +
-                                           ", so change it in this file; nothing was changed");
+                                           " is kept in this file, before its redirection, and " + because +
+                                           "; nothing was changed");
     return index;
+}
+
+// The entry an edit changes: the holder is the one file saved.
+std::size_t EditableEntry(const CatalogueFile &file, const std::string &reference)
+{
+    return HolderEntry(file, reference,
+                       "dirvane saves edits only into " + Escaped(file.HolderPath) + ", so change it in this file");
+}
+
+// The entry a mark points at: the mark is kept in the holder, the shared
+// file, and an entry of a file before it is in no teammate's catalogue.
+std::size_t MarkableEntry(const CatalogueFile &file, const std::string &reference)
+{
+    return HolderEntry(file, reference,
+                       "the quick-switch mark is kept in " + Escaped(file.HolderPath) +
+                           ", whose entries alone every teammate sees, so only an entry of that file can be marked");
 }
 
 // A mark past the last entry marks none.  It becomes -1 before entries are
@@ -190,7 +206,7 @@ int RunRename(const Invocation &call)
 int RunMark(const Invocation &call)
 {
     return EditLatest(call, CatalogueUse::Edit, [&](CatalogueFile &file) {
-        const std::size_t index = FindEntry(file, call.Arguments.at(0));
+        const std::size_t index = MarkableEntry(file, call.Arguments.at(0));
         file.Catalogue.QuickIndex = static_cast<std::int32_t>(index);
         return "marked " + EntryLabel(file.Catalogue, index) + " for the quick switch";
     });
