@@ -155,15 +155,12 @@ TEST_F(EditingASharedCatalogue, EntriesOfTheRedirectingFileStayThereAndItsMarkIs
     EXPECT_EQ(Run({"unmark"}).Status, 0);
     EXPECT_EQ(files.Shared.Read("Team.cfg"),
               SettingsHeader + "SkiptoEntry -1\r\n" + A + EntryBlock("New", 0, "C:\\New"));
-    EXPECT_EQ(Run({"mark", "new"}).Status, 0);
-    EXPECT_EQ(files.Shared.Read("Team.cfg"),
-              SettingsHeader + "SkiptoEntry 2\r\n" + A + EntryBlock("New", 0, "C:\\New"));
     EXPECT_EQ(files.Settings.Read("Dirvane.cfg"), local);
     const DirvaneRun list = Run({"list"});
     EXPECT_EQ(list.Out, "#  *  NAME  MODE  PATH/VARIABLE  RESOLVED  EXISTS\n"
                         "0     Mine  dir   C:\\Mine        C:\\Mine   no\n"
                         "1     A     dir   C:\\A           C:\\A      no\n"
-                        "2  *  New   dir   C:\\New         C:\\New    no\n");
+                        "2     New   dir   C:\\New         C:\\New    no\n");
 }
 
 TEST(SavingEdits, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)

@@ -328,6 +328,11 @@ const std::vector<HostileCase> Cases = {
             Local + ": #0 'Mine' is kept in this file, before its redirection, and the quick-switch mark is kept in " +
                 Shared + ", whose entries alone every teammate sees, so only an entry of that file can be marked" +
                 ReadOnly),
+    Refused("MarkASharedEntryAfterEntriesOfTheRedirectingFile", Redirecting, {"--config", Local, "mark", "a"}, 1,
+            Local + ": holds entries before its redirection, and the quick-switch mark kept in " + Shared +
+                " counts them, so on a teammate's machine it would mark another entry; mark it in the panel, which "
+                "moves them into that file, or from a settings file that only redirects" +
+                ReadOnly),
 
     // What a failed save says; folders and devices in a file's place.
     Refused("AddInAMissingFolder", {}, {"--config", "<dir>\\Missing\\Dirvane.cfg", "add", "X", "C:\\X"}, 1,

@@ -60,12 +60,24 @@ std::size_t EditableEntry(const CatalogueFile &file, const std::string &referenc
 }
 
 // The entry a mark points at: the mark is kept in the holder, the shared
-// file, and an entry of a file before it is in no teammate's catalogue.
+// file, and an entry of a file before it is in no teammate's catalogue.  The
+// mark is the entry's place in the whole catalogue read, so entries of files
+// before the holder would shift it by their number on a teammate's machine
+// whose file only redirects.
 std::size_t MarkableEntry(const CatalogueFile &file, const std::string &reference)
 {
-    return HolderEntry(file, reference,
-                       "the quick-switch mark is kept in " + Escaped(file.HolderPath) +
-                           ", whose entries alone every teammate sees, so only an entry of that file can be marked");
+    const std::size_t index =
+        HolderEntry(file, reference,
+                    "the quick-switch mark is kept in " + Escaped(file.HolderPath) +
+                        ", whose entries alone every teammate sees, so only an entry of that file can be marked");
+    if (file.EntriesBefore() > 0)
+        throw ToolFailure(ExitProblem, Escaped(FileOfEntry(file, 0)) +
+                                           ": holds entries before its redirection, and the quick-switch mark kept "
+                                           "in " + Escaped(file.HolderPath) +
+                                           " counts them, so on a teammate's machine it would mark another entry; "
+                                           "mark it in the panel, which moves them into that file, or from a "
+                                           "settings file that only redirects; nothing was changed");
+    return index;
 }
 
 // A mark past the last entry marks none.  It becomes -1 before entries are
