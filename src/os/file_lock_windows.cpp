@@ -4,10 +4,9 @@
 // holder dies.  A lock file already there is read for its record: a holder
 // that is gone (a process of this machine that no longer runs, or a record
 // left the same for StaleLockMilliseconds, as a dead machine leaves it) has
-// its lock taken over: the stale lock file is first renamed to a name of the
-// taker's own, which only one of several takers can do, then removed.  The
-// lock is also opened without sharing its deletion, so that on one machine or
-// a Windows file server no rename can take a live holder's lock away.
+// its lock taken over, by one taker at a time (TakeOver).  The lock is also
+// opened without sharing its deletion, so that on one machine or a Windows
+// file server no rename can take a live holder's lock away.
 //
 // The lock file is only ever the plain file of its own name: whatever else
 // stands in its place (a symbolic link, a folder, a device) is refused at
@@ -156,21 +155,34 @@ Attempt TryToMake(const std::wstring &lockPath)
     return {INVALID_HANDLE_VALUE, {Found::Refused, {}, FileFault::LockIsLink}}; // a name that opens as nothing
 }
 
-// Takes a stale lock out of the way: renamed to a name of this program's own
-// (one rename of one file succeeds, so of several takers one wins), then
-// removed.  A lock renamed that turns out not to be the stale one (another
-// taker's new lock, made just before) is put back.
+// Takes a stale lock out of the way, one taker at a time.  Renaming and
+// deleting go by name, and on some systems (Wine) a rename moves whatever
+// is at the name when it happens, not the file the taker looked at: two
+// takers of one stale lock would move each other's new lock aside.  So the
+// taker first makes FILE.lock.takeover (only where none is), reads the lock
+// again, and only if it is still the stale one (which no one else removes
+// meanwhile, and which cannot go by itself) renames it to a name of its own,
+// freeing the name at once, and deletes it.
 void TakeOver(const std::wstring &lockPath, const std::string &filePath, const std::string &staleBytes)
 {
-    const std::optional<std::wstring> aside = SystemPath(TemporaryNameFor(filePath).c_str());
-    if (!aside || !MoveFileExW(lockPath.c_str(), aside->c_str(), 0))
-        return;
-    const Look moved = LookAtTheLock(*aside);
-    if (moved.What == Found::Record && moved.Bytes != staleBytes) {
-        MoveFileExW(aside->c_str(), lockPath.c_str(), 0);
+    const std::wstring takingOver = lockPath + L".takeover";
+    const FileHandle taking(CreateFileW(takingOver.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                        nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_DELETE_ON_CLOSE,
+                                        nullptr));
+    if (!taking.Valid()) {
+        const DWORD error = GetLastError();
+        if ((error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) &&
+            LockWatch::TakingOverIsStale(Utf8FromWide(takingOver)))
+            DeleteFileW(takingOver.c_str());
         return;
     }
-    DeleteFileW(aside->c_str());
+    const Look again = LookAtTheLock(lockPath);
+    if (again.What != Found::Record || again.Bytes != staleBytes)
+        return;
+    const std::optional<std::wstring> aside = SystemPath(TemporaryNameFor(filePath).c_str());
+    if (aside && MoveFileExW(lockPath.c_str(), aside->c_str(), 0))
+        DeleteFileW(aside->c_str());
 }
 
 // Removes the temporary files beside the file that saves which crashed left:
@@ -222,6 +234,7 @@ FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std
             if (!held)
                 return {};
             watch.Forget();
+            heldBy.clear();
             RemoveLeftTemporaries(filePath);
             return FileLock(std::move(held));
         }

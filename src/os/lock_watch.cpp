@@ -47,11 +47,12 @@ LockWatch::Sight LockWatch::See(const std::optional<std::string> &bytes)
 {
     Sight sight;
     const std::optional<LockRecord> record = bytes ? ReadLockRecord(*bytes) : std::nullopt;
-    if (record && HolderIsGone(*record)) {
-        sight.Gone = true;
-        return sight;
-    }
-    if (bytes && Unchanged(LockPath, *bytes, record.has_value()) >= std::chrono::milliseconds(StaleLockMilliseconds)) {
+    const Clock::duration unchanged = bytes ? Unchanged(LockPath, *bytes, record.has_value()) : Clock::duration{};
+    // A holder of this machine that ended has its lock deleted by the system
+    // at once; one still there a beat later was left by a crash of the
+    // system itself.  Anyone else's lock is gone when its beat stopped.
+    const bool ended = record && HolderIsGone(*record);
+    if (unchanged >= std::chrono::milliseconds(ended ? LockBeatMilliseconds : StaleLockMilliseconds)) {
         sight.Gone = true;
         return sight;
     }
@@ -68,6 +69,11 @@ LockWatch::Sight LockWatch::See(const std::optional<std::string> &bytes)
     }
     sight.HeldFor = now - HolderSince;
     return sight;
+}
+
+bool LockWatch::TakingOverIsStale(const std::string &takingOverPath)
+{
+    return Unchanged(takingOverPath, {}, false) >= std::chrono::milliseconds(StaleLockMilliseconds);
 }
 
 void LockWatch::Forget()

@@ -30,6 +30,11 @@ public:
     // without a break.
     Sight See(const std::optional<std::string> &record);
 
+    // Whether the file that marks a takeover in progress, seen there now,
+    // has been seen there, watched without a break, for longer than any
+    // takeover lasts: its taker died in the middle.
+    static bool TakingOverIsStale(const std::string &takingOverPath);
+
     // The lock was taken: what was seen of it no longer counts.
     void Forget();
 
