@@ -208,6 +208,17 @@ void RemoveLeftTemporaries(const std::string &filePath)
     FindClose(search);
 }
 
+// Pauses between looks at a lock that others hold.  Layout, where a user
+// waits, looks every few milliseconds, so that it comes first when the lock
+// changes hands among pipelines, which look less and less often, up to ten
+// times a second, while one holder keeps it.
+constexpr unsigned FirstPause = 5;
+
+unsigned NextPause(unsigned pause, LockPatience patience)
+{
+    return patience == LockPatience::Bounded ? FirstPause : std::min(pause * 2, 100u);
+}
+
 } // namespace
 
 FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std::string *holder)
@@ -227,7 +238,7 @@ FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std
     }
     const Clock::time_point start = Clock::now();
     LockWatch watch(lockPath);
-    for (unsigned pause = 10;; pause = std::min(pause * 2, 100u)) {
+    for (unsigned pause = FirstPause;; pause = NextPause(pause, patience)) {
         Attempt attempt = TryToMake(*wide);
         if (attempt.Made != INVALID_HANDLE_VALUE) {
             std::unique_ptr<FileLock::Hold> held = HoldLockFile(attempt.Made, NewRecordOfThisProcess(), why);
@@ -247,7 +258,7 @@ FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std
                                                      : std::nullopt);
         if (sight.Gone) {
             TakeOver(*wide, filePath, attempt.There.Bytes);
-            pause = 10;
+            pause = FirstPause;
             continue;
         }
         heldBy = sight.Holder;
@@ -259,7 +270,7 @@ FileLock LockFile(const char *path, FileFault *fault, LockPatience patience, std
             return {};
         }
         if (sight.NewHolder)
-            pause = 10;
+            pause = FirstPause;
         std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     }
 }

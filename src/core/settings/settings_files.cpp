@@ -282,12 +282,17 @@ SettingsSave SaveLockedSettingsFile(const FileLock &, const std::string &path, c
 
 namespace {
 
-// A lock kept past the wait, by its holder when known.
-std::string LockKept(unsigned milliseconds, const std::string &holder)
+// A lock kept past the wait, and who holds it when known.
+std::string LockKept(FileFault fault, const std::string &holder)
 {
+    const unsigned milliseconds = fault == FileFault::LockTimeout ? LockWaitMilliseconds : HolderWaitMilliseconds;
     const std::string seconds = std::to_string(milliseconds / 1000) + " seconds";
     if (holder.empty())
         return "another save kept the file locked for more than " + seconds;
+    // Layout waits so long in all, whoever holds the lock meanwhile; a
+    // pipeline, for one holder.
+    if (fault == FileFault::LockTimeout)
+        return "the file stayed locked for more than " + seconds + "; " + holder + " holds it";
     return "its lock was held for more than " + seconds + " by " + holder;
 }
 
@@ -307,9 +312,8 @@ std::string FaultReason(FileFault fault, const std::string &path, const std::str
     case FileFault::DiskFull:
         return "the disk is full";
     case FileFault::LockTimeout:
-        return LockKept(LockWaitMilliseconds, lockHolder);
     case FileFault::LockHeldTooLong:
-        return LockKept(HolderWaitMilliseconds, lockHolder);
+        return LockKept(fault, lockHolder);
     case FileFault::NoAnswer:
         return "the file server did not answer within " + std::to_string(AnswerWaitMilliseconds / 1000) + " seconds";
     case FileFault::LockIsLink:

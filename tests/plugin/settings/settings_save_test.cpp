@@ -139,9 +139,10 @@ TEST(FailedSaves, ALockHeldPastTheWaitIsNamedWithItsHolder)
     const std::vector<std::string> messages = run.Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], NoSelection);
-    EXPECT_THAT(messages[1], ::testing::MatchesRegex("message: Dirvane Error:  Unable to save config \\(its lock was "
-                                                     "held for more than 5 seconds by test_plugin_settings\\.exe, "
-                                                     "process \\d+ of .+ on the computer .+\\) \\| .*Dirvane\\.cfg"));
+    EXPECT_THAT(messages[1], ::testing::MatchesRegex("message: Dirvane Error:  Unable to save config \\(the file stayed "
+                                                     "locked for more than 5 seconds; test_plugin_settings\\.exe, "
+                                                     "process \\d+ of .+ on the computer .+ holds it\\) \\| "
+                                                     ".*Dirvane\\.cfg"));
     EXPECT_THAT(dirs.Settings.Entries(), ElementsAre("Dirvane.cfg"));
 }
 
