@@ -109,8 +109,22 @@ Look LookAtTheLock(const std::wstring &lockPath)
             return {Found::Unreadable, {}, FileFault::None};
         return {Found::Refused, {}, FaultOfError(error)};
     }
-    if (const FileFault refused = NotAPlainFile(opened.Get(), lockPath); refused != FileFault::None)
+    switch (const FileFault refused = NotAPlainFile(opened.Get(), lockPath)) {
+    case FileFault::None:
+        break;
+    case FileFault::LockIsDevice:
+    case FileFault::LockIsFolder:
         return {Found::Refused, {}, refused};
+    case FileFault::LockIsLink:
+        // A lock deleted while looked at has no final path of its own.
+        if (GetFileAttributesW(lockPath.c_str()) == INVALID_FILE_ATTRIBUTES)
+            return {Found::Nothing, {}, FileFault::None};
+        return {Found::Refused, {}, refused};
+    default:
+        // The system will not say more of a lock its holder deleted (on
+        // another machine) while it was looked at.
+        return {Found::Unreadable, {}, FileFault::None};
+    }
     std::string bytes(RecordByteLimit, '\0');
     DWORD read = 0;
     if (!ReadFile(opened.Get(), bytes.data(), RecordByteLimit, &read, nullptr))
