@@ -54,11 +54,18 @@ std::optional<std::string_view> ValueOf(std::string_view line, std::string_view 
 
 std::string LockRecordText(const LockRecord &record)
 {
-    return std::string(RecordTitle) + "\r\nmachine " + OneLine(record.Machine) + "\r\nprocess " +
-           std::to_string(record.Process) + ' ' + std::to_string(record.Started) + "\r\nprogram " +
-           OneLine(record.Program) + "\r\nuser " + OneLine(record.User) + "\r\ncomputer " +
-           OneLine(record.Computer) + "\r\ninstance " + OneLine(record.Instance) + "\r\nbeat " +
-           std::to_string(record.Beat) + "\r\n";
+    std::string text(RecordTitle);
+    const auto line = [&text](std::string_view key, const std::string &value) {
+        text.append("\r\n").append(key).append(" ").append(OneLine(value));
+    };
+    line("machine", record.Machine);
+    line("process", std::to_string(record.Process) + ' ' + std::to_string(record.Started));
+    line("program", record.Program);
+    line("user", record.User);
+    line("computer", record.Computer);
+    line("instance", record.Instance);
+    line("beat", std::to_string(record.Beat));
+    return text.append("\r\n");
 }
 
 std::optional<LockRecord> ReadLockRecord(std::string_view bytes)

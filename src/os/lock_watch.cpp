@@ -3,8 +3,9 @@
 #include "os/lock_holder.h"
 #include "os/os_services.h"
 
-#include <map>
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -12,6 +13,7 @@ using Clock = LockWatch::Clock;
 
 // What the process last saw of a lock's record, and since when unchanged.
 struct RecordSeen {
+    std::string LockPath;
     std::string Bytes;
     Clock::time_point Since;
     Clock::time_point Last;
@@ -21,11 +23,18 @@ struct RecordSeen {
 // means the record was not watched meanwhile.
 constexpr auto WatchedWithoutABreak = std::chrono::milliseconds(LockBeatMilliseconds);
 
+// A process waits for the locks of a few files at most.
 std::mutex SeenLock;
-std::map<std::string, RecordSeen> &Seen()
+std::vector<RecordSeen> &Seen()
 {
-    static std::map<std::string, RecordSeen> seen;
+    static std::vector<RecordSeen> seen;
     return seen;
+}
+
+std::vector<RecordSeen>::iterator SeenOf(const std::string &lockPath)
+{
+    return std::find_if(Seen().begin(), Seen().end(),
+                        [&lockPath](const RecordSeen &seen) { return seen.LockPath == lockPath; });
 }
 
 // How long the bytes have stayed the same, as far as the process knows.
@@ -33,10 +42,12 @@ Clock::duration Unchanged(const std::string &lockPath, const std::string &bytes,
 {
     const Clock::time_point now = Clock::now();
     const std::lock_guard<std::mutex> hold(SeenLock);
-    auto [seen, first] = Seen().try_emplace(lockPath, RecordSeen{bytes, now, now});
-    RecordSeen &record = seen->second;
-    if (!first && (record.Bytes != bytes || (!isRecord && now - record.Last > WatchedWithoutABreak)))
-        record = {bytes, now, now};
+    auto seen = SeenOf(lockPath);
+    if (seen == Seen().end())
+        seen = Seen().insert(Seen().end(), RecordSeen{lockPath, bytes, now, now});
+    RecordSeen &record = *seen;
+    if (record.Bytes != bytes || (!isRecord && now - record.Last > WatchedWithoutABreak))
+        record = {lockPath, bytes, now, now};
     record.Last = now;
     return now - record.Since;
 }
@@ -79,5 +90,6 @@ bool LockWatch::TakingOverIsStale(const std::string &takingOverPath)
 void LockWatch::Forget()
 {
     const std::lock_guard<std::mutex> hold(SeenLock);
-    Seen().erase(LockPath);
+    if (const auto seen = SeenOf(LockPath); seen != Seen().end())
+        Seen().erase(seen);
 }

@@ -3,8 +3,8 @@
 // unlike any other.
 #include "os/file_steps.h"
 
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -19,9 +19,11 @@ std::string RandomDigits()
 {
     std::random_device source;
     const std::uint64_t bits = (std::uint64_t{source()} << 32) ^ source();
-    char digits[TemporaryDigits + 1];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bits));
-    return digits;
+    // std::to_chars, not the printf family, whose formatting (floating point
+    // included) would come into the module with it.
+    char digits[TemporaryDigits];
+    const char *end = std::to_chars(digits, digits + TemporaryDigits, bits, 16).ptr;
+    return std::string(TemporaryDigits - static_cast<std::size_t>(end - digits), '0') + std::string(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::string TemporaryNameFor(const std::string &path)

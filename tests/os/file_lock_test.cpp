@@ -104,6 +104,7 @@ TEST(FileLocks, LeftByAHolderThatDiedAreTakenOver)
     EXPECT_EQ(fault, FileFault::LockTimeout);
     EXPECT_EQ(holder, "Layout.exe, process 4242 of anna on the computer WS-ANNA");
     EXPECT_EQ(scratch.Read("Team.cfg.lock"), otherMachines);
+    Sleep(1000); // the user reads the message and saves again
     {
         const FileLock lock = LockFile(path.c_str(), &fault, LockPatience::Bounded, &holder);
         EXPECT_TRUE(lock.Held()) << "the same record, after the stale bound over two waits";
