@@ -19,9 +19,10 @@ struct RecordSeen {
     Clock::time_point Last;
 };
 
-// Longer than any pause between two looks of one wait: a gap this long
-// means the record was not watched meanwhile.
-constexpr auto WatchedWithoutABreak = std::chrono::milliseconds(LockBeatMilliseconds);
+// Longer than any pause between two looks of one wait, on a loaded machine
+// too, yet far shorter than the stale bound: a gap this long means the
+// bytes were not watched meanwhile.
+constexpr auto WatchedWithoutABreak = std::chrono::milliseconds(3 * LockBeatMilliseconds);
 
 // A process waits for the locks of a few files at most.
 std::mutex SeenLock;
