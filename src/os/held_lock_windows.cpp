@@ -1,10 +1,11 @@
-// A lock file while it is held: a worker writes its record again, beat after
+// A lock file while it is held: a thread writes its record again, beat after
 // beat, so that a waiter on any machine sees it change; when let go, the
-// worker stops and the file is closed, which deletes it.
+// thread stops and the file is closed, which deletes it.
 #include "os/held_lock.h"
 
 #include "os/file_handle.h"
-#include "os/worker_start.h"
+
+#include <system_error>
 
 namespace {
 
@@ -15,52 +16,45 @@ bool WriteRecord(HANDLE file, const LockRecord &record)
            SetEndOfFile(file);
 }
 
-// Raises the beat until let go.  A beat that cannot be written is tried
-// again at the next: the record stays as it was meanwhile.
-void Beat(LockBeat &beat)
-{
-    std::unique_lock<std::mutex> hold(beat.Lock);
-    while (!beat.Changed.wait_for(hold, std::chrono::milliseconds(LockBeatMilliseconds),
-                                  [&beat] { return beat.Stopped; })) {
-        ++beat.Record.Beat;
-        WriteRecord(beat.File, beat.Record);
-    }
-    beat.Ended = true;
-    beat.Changed.notify_all();
-}
-
-void CloseWhenStopped(LockBeat &beat)
-{
-    {
-        std::unique_lock<std::mutex> hold(beat.Lock);
-        beat.Stopped = true;
-        beat.Changed.notify_all();
-        beat.Changed.wait(hold, [&beat] { return beat.Ended; });
-    }
-    CloseHandle(beat.File);
-}
-
 } // namespace
+
+FileLock::Hold::Hold(HANDLE made, LockRecord record) : File(made), Record(std::move(record)) {}
 
 FileLock::Hold::~Hold()
 {
-    CloseWhenStopped(*Beat);
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Stopped = true;
+    }
+    Stop.notify_one();
+    if (Beating.joinable())
+        Beating.join();
+    CloseHandle(File);
+}
+
+void FileLock::Hold::Beat()
+{
+    std::unique_lock<std::mutex> hold(Lock);
+    while (!Stop.wait_for(hold, std::chrono::milliseconds(LockBeatMilliseconds), [this] { return Stopped; })) {
+        ++Record.Beat;
+        WriteRecord(File, Record);
+    }
 }
 
 std::unique_ptr<FileLock::Hold> HoldLockFile(HANDLE made, LockRecord record, FileFault &fault)
 {
-    auto beat = std::make_shared<LockBeat>(made, std::move(record));
-    if (!WriteRecord(made, beat->Record)) {
+    auto held = std::make_unique<FileLock::Hold>(made, std::move(record));
+    if (!WriteRecord(made, held->Record)) {
         fault = FaultOfError(GetLastError());
-        CloseHandle(made);
         return nullptr;
     }
-    if (!StartWorker([beat] { Beat(*beat); })) {
-        fault = FileFault::Other; // no beat to be had: a lock that would look gone is not taken
-        CloseHandle(made);
+    try {
+        held->Beating = std::thread([hold = held.get()] { hold->Beat(); });
+    } catch (const std::system_error &) {
+        fault = FileFault::Other; // no thread to be had: a lock that would look gone is not taken
         return nullptr;
     }
-    return std::make_unique<FileLock::Hold>(std::move(beat));
+    return held;
 }
 
 FileLock::FileLock() = default;
