@@ -19,7 +19,7 @@ if [ -e /dev/fuse ]; then
   server=$(mktemp -d "$PWD/build/bench/slow-server.XXXXXX")
   mkdir -p "$server/backing" "$server/mount"
   touch "$server/backing/mounted"
-  /usr/bin/python3 tests/support/slow_fs.py "$server/backing" "$server/mount" "$lookup_delay" 3600 \
+  build/bench-build/build-machine/slow_fs "$server/backing" "$server/mount" "$lookup_delay" 3600 \
     "$server/lookups" >"$server/slow_fs.log" 2>&1 </dev/null &
   # Lets the lookups held in the silent folder answer, unmounts, and removes it all.
   stop_server() {
