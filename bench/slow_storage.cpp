@@ -80,7 +80,7 @@ SlowFigures MeasureSlowOpening(const ModuleRuns &runs, const SlowServer &server,
     options.contentDir = directories.front();
     std::vector<double> open;
     for (int i = 0; i < WarmUps + repetitions; ++i) {
-        const double opened = runs.Manager(options).Open;
+        const double opened = runs.Manager(options).Open.Whole;
         if (i >= WarmUps)
             open.push_back(opened);
     }
