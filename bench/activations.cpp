@@ -44,20 +44,21 @@ void ModuleRuns::Load(layoutsim::Host &host) const
         throw std::runtime_error("bench: " + error);
 }
 
-double ModuleRuns::QuickSwitch(const layoutsim::HostOptions &options, const std::vector<std::string> &expected) const
+Timing ModuleRuns::QuickSwitch(const layoutsim::HostOptions &options, const std::vector<std::string> &expected) const
 {
     layoutsim::Host host(options);
     Load(host);
+    const double before = host.moduleMilliseconds();
     const Stopwatch watch;
     const bool started = host.start("KX-V_Skipto");
     const bool finished = host.finished();
-    const double milliseconds = watch.Milliseconds();
+    const Timing timing{watch.Milliseconds(), host.moduleMilliseconds() - before};
     if (!started || !finished)
         Fail("the quick switch did not run to its end", host.transcript());
     host.finishRun();
     if (host.transcript() != expected || host.failed())
         Fail("the quick switch did something else", host.transcript());
-    return milliseconds;
+    return timing;
 }
 
 ManagerTimes ModuleRuns::Manager(const layoutsim::HostOptions &options) const
@@ -65,14 +66,16 @@ ManagerTimes ModuleRuns::Manager(const layoutsim::HostOptions &options) const
     layoutsim::Host host(options);
     Load(host);
     ManagerTimes times;
+    const double before = host.moduleMilliseconds();
     const Stopwatch opening;
     const bool started = host.start("KX-V_Dirvane");
-    times.Open = opening.Milliseconds();
+    times.Open = {opening.Milliseconds(), host.moduleMilliseconds() - before};
     if (!started || host.finished() || !host.topPanel())
         Fail("the manager panel does not wait for the user", host.transcript());
+    const double opened = host.moduleMilliseconds();
     const Stopwatch closing;
     const int result = host.finishRun();
-    times.Close = closing.Milliseconds();
+    times.Close = {closing.Milliseconds(), host.moduleMilliseconds() - opened};
     if (result != 0 || host.failed() || ShowedAMessage(host.transcript()))
         Fail("the manager run failed or showed a message", host.transcript());
     return times;

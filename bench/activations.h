@@ -1,6 +1,8 @@
-// The built module's two commands run in layoutsim and timed.  Each run has
-// a Host of its own, as each activation needs; the module stays loaded
-// between runs, as Layout keeps a plug-in loaded.
+// The built module's two commands run in layoutsim and timed, each time
+// whole and the module's share of it (the time its own code ran, as
+// layoutsim counts it; the rest is layoutsim's).  Each run has a Host of its
+// own, as each activation needs; the module stays loaded between runs, as
+// Layout keeps a plug-in loaded.
 #ifndef DIRVANE_BENCH_ACTIVATIONS_H
 #define DIRVANE_BENCH_ACTIVATIONS_H
 
@@ -9,9 +11,14 @@
 #include <string>
 #include <vector>
 
+struct Timing {
+    double Whole = 0;
+    double Share = 0;  // the module's own
+};
+
 struct ManagerTimes {
-    double Open = 0;   // start until the panel waits for the user
-    double Close = 0;  // closing it without a change until the activation returned
+    Timing Open;   // start until the panel waits for the user
+    Timing Close;  // closing it without a change until the activation returned
 };
 
 class ModuleRuns {
@@ -24,7 +31,7 @@ public:
 
     // "KX-V_Skipto", from start until it has returned.  Throws
     // std::runtime_error when the transcript is not `expected`.
-    double QuickSwitch(const layoutsim::HostOptions &options, const std::vector<std::string> &expected) const;
+    Timing QuickSwitch(const layoutsim::HostOptions &options, const std::vector<std::string> &expected) const;
 
     // "KX-V_Dirvane" opened and closed without a change.  Throws
     // std::runtime_error when the panel does not wait for the user, or when

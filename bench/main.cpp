@@ -49,7 +49,8 @@ layoutsim::HostOptions OptionsFor(const std::string &settingsDir, const std::str
 
 // One repetition of every measure on the catalogue, its times appended.
 struct Samples {
-    std::vector<double> QuickSwitch, QuickFloor, ManagerOpen, ManagerClose, ManagerFloor, Growing, Allocated;
+    std::vector<double> QuickSwitch, QuickShare, QuickFloor, ManagerOpen, OpenShare, ManagerClose, CloseShare,
+        ManagerFloor, Growing, Allocated;
 
     void Take(const ModuleRuns &runs, const BenchCatalogue &catalogue)
     {
@@ -58,12 +59,16 @@ struct Samples {
             layoutsim::Host host(options);
             QuickFloor.push_back(TimeQuickFloor(catalogue.ConfigPath, *host.generic(), catalogue.MarkedDir));
         }
-        QuickSwitch.push_back(
-            runs.QuickSwitch(options, {"command: ContentDirectory " + catalogue.MarkedDir, "result: 0"}));
+        const Timing quick =
+            runs.QuickSwitch(options, {"command: ContentDirectory " + catalogue.MarkedDir, "result: 0"});
+        QuickSwitch.push_back(quick.Whole);
+        QuickShare.push_back(quick.Share);
         ManagerFloor.push_back(TimeManagerFloor(catalogue.ConfigPath, catalogue.Entries));
         const ManagerTimes manager = runs.Manager(options);
-        ManagerOpen.push_back(manager.Open);
-        ManagerClose.push_back(manager.Close);
+        ManagerOpen.push_back(manager.Open.Whole);
+        OpenShare.push_back(manager.Open.Share);
+        ManagerClose.push_back(manager.Close.Whole);
+        CloseShare.push_back(manager.Close.Share);
         Growing.push_back(TimePtrArrayAppends(catalogue.Entries, false));
         Allocated.push_back(TimePtrArrayAppends(catalogue.Entries, true));
     }
@@ -82,9 +87,12 @@ SizeFigures Measure(const ModuleRuns &runs, const BenchCatalogue &catalogue, int
     return {catalogue.Entries,
             repetitions,
             SpreadOf(samples.QuickSwitch),
+            SpreadOf(samples.QuickShare),
             SpreadOf(samples.QuickFloor),
             SpreadOf(samples.ManagerOpen),
+            SpreadOf(samples.OpenShare),
             SpreadOf(samples.ManagerClose),
+            SpreadOf(samples.CloseShare),
             SpreadOf(samples.ManagerFloor),
             SpreadOf(samples.Growing),
             SpreadOf(samples.Allocated)};
@@ -93,19 +101,23 @@ SizeFigures Measure(const ModuleRuns &runs, const BenchCatalogue &catalogue, int
 FixedFigures MeasureFixed(const ModuleRuns &runs, const BenchTree &tree)
 {
     const layoutsim::HostOptions options = OptionsFor(tree.EmptySettingsDir(), "C:\\");
-    std::vector<double> activation, quick, open, close;
+    std::vector<double> activation, quick, quickShare, open, openShare, close, closeShare;
     for (int i = 0; i < WarmUps + FixedRepetitions; ++i) {
         const double activated = TimeEmptyActivation();
-        const double switched = runs.QuickSwitch(options, {"result: 0"});
+        const Timing switched = runs.QuickSwitch(options, {"result: 0"});
         const ManagerTimes manager = runs.Manager(options);
         if (i < WarmUps)
             continue;
         activation.push_back(activated);
-        quick.push_back(switched);
-        open.push_back(manager.Open);
-        close.push_back(manager.Close);
+        quick.push_back(switched.Whole);
+        quickShare.push_back(switched.Share);
+        open.push_back(manager.Open.Whole);
+        openShare.push_back(manager.Open.Share);
+        close.push_back(manager.Close.Whole);
+        closeShare.push_back(manager.Close.Share);
     }
-    return {FixedRepetitions, SpreadOf(activation), SpreadOf(quick), SpreadOf(open), SpreadOf(close)};
+    return {FixedRepetitions,     SpreadOf(activation), SpreadOf(quick), SpreadOf(quickShare),
+            SpreadOf(open),       SpreadOf(openShare),  SpreadOf(close), SpreadOf(closeShare)};
 }
 
 } // namespace

@@ -48,11 +48,11 @@ const SizeFigures *SizeOf(const Results &results, std::size_t entries)
     return nullptr;
 }
 
-// The module's own measures, each held to grow at most 12x from 1000 to 10000 entries.
+// The module's shares of its measures, each held to grow at most 12x from 1000 to 10000 entries.
 const std::pair<const char *, Spread SizeFigures::*> ModuleMeasures[] = {
-    {"quick switch", &SizeFigures::QuickSwitch},
-    {"manager opening", &SizeFigures::ManagerOpen},
-    {"manager closing", &SizeFigures::ManagerClose},
+    {"quick switch's share", &SizeFigures::QuickShare},
+    {"manager opening's share", &SizeFigures::OpenShare},
+    {"manager closing's share", &SizeFigures::CloseShare},
 };
 
 // The least a slow-storage opening can take: one lookup's delay (the tests
@@ -68,10 +68,11 @@ std::vector<Target> TargetsOf(const Results &results)
     for (const SizeFigures &size : results.Sizes) {
         const std::string at = " at " + std::to_string(size.Entries) + " entries";
         if (size.Entries >= 1000)
-            targets.push_back({"quick switch within 2x its floor" + at, RatioOf(size.QuickSwitch, size.QuickFloor), 2});
+            targets.push_back(
+                {"quick switch's share within 2x its floor" + at, RatioOf(size.QuickShare, size.QuickFloor), 2});
         if (size.Entries >= 100)
             targets.push_back(
-                {"manager opening within 3x its floor" + at, RatioOf(size.ManagerOpen, size.ManagerFloor), 3});
+                {"manager opening's share within 3x its floor" + at, RatioOf(size.OpenShare, size.ManagerFloor), 3});
     }
     for (const SlowFigures &slow : results.Slow) {
         const SizeFigures *usual = SizeOf(results, slow.Entries);
@@ -116,21 +117,25 @@ nlohmann::ordered_json SpreadJson(const Spread &spread)
 
 void PrintReport(std::ostream &out, const Results &results)
 {
-    out << "Milliseconds: median [first quartile-third quartile]; ratios of medians.\n\n"
-        << "| entries | runs | quick switch | quick floor | quick ratio | manager open | manager floor | manager ratio "
-           "| manager close |\n"
-        << "|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n";
+    out << "Milliseconds: median [first quartile-third quartile]; ratios of medians.  Each of the module's\n"
+        << "measures whole and its share, the module's own time (the rest is layoutsim's); ratios: share to floor.\n\n"
+        << "| entries | runs | quick switch | share | quick floor | quick ratio | manager open | share | manager floor "
+           "| manager ratio | manager close | share |\n"
+        << "|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n";
     for (const SizeFigures &size : results.Sizes)
         out << "| " << size.Entries << " | " << size.Repetitions << " | " << Milliseconds(size.QuickSwitch) << " | "
-            << Milliseconds(size.QuickFloor) << " | " << Times(RatioOf(size.QuickSwitch, size.QuickFloor)) << " | "
-            << Milliseconds(size.ManagerOpen) << " | " << Milliseconds(size.ManagerFloor) << " | "
-            << Times(RatioOf(size.ManagerOpen, size.ManagerFloor)) << " | " << Milliseconds(size.ManagerClose)
-            << " |\n";
+            << Milliseconds(size.QuickShare) << " | " << Milliseconds(size.QuickFloor) << " | "
+            << Times(RatioOf(size.QuickShare, size.QuickFloor)) << " | " << Milliseconds(size.ManagerOpen) << " | "
+            << Milliseconds(size.OpenShare) << " | " << Milliseconds(size.ManagerFloor) << " | "
+            << Times(RatioOf(size.OpenShare, size.ManagerFloor)) << " | " << Milliseconds(size.ManagerClose) << " | "
+            << Milliseconds(size.CloseShare) << " |\n";
 
     const FixedFigures &fixed = results.Fixed;
-    out << "\nWithout a settings file (" << fixed.Repetitions << " runs): quick switch "
-        << Milliseconds(fixed.QuickSwitch) << ", manager open " << Milliseconds(fixed.ManagerOpen) << ", close "
-        << Milliseconds(fixed.ManagerClose) << ";\nlayoutsim's activation of a server that returns at once "
+    out << "\nWithout a settings file (" << fixed.Repetitions << " runs, whole and share): quick switch "
+        << Milliseconds(fixed.QuickSwitch) << " and " << Milliseconds(fixed.QuickShare) << ",\nmanager open "
+        << Milliseconds(fixed.ManagerOpen) << " and " << Milliseconds(fixed.OpenShare) << ", close "
+        << Milliseconds(fixed.ManagerClose) << " and " << Milliseconds(fixed.CloseShare)
+        << ";\nlayoutsim's activation of a server that returns at once "
         << Milliseconds(fixed.Activation) << ".\nSo every activation starts with "
         << Format("%.3f", fixed.Activation.Median) << " ms of layoutsim's own (its UI thread), the plug-in's state "
         << "and both panels take " << Format("%.3f", fixed.QuickSwitch.Median - fixed.Activation.Median)
@@ -175,20 +180,26 @@ void WriteResults(const std::string &path, const Results &results)
             {"entries", size.Entries},
             {"repetitions", size.Repetitions},
             {"quick_switch_ms", size.QuickSwitch.Median},
+            {"quick_share_ms", size.QuickShare.Median},
             {"quick_floor_ms", size.QuickFloor.Median},
-            {"quick_ratio", RatioOf(size.QuickSwitch, size.QuickFloor)},
+            {"quick_ratio", RatioOf(size.QuickShare, size.QuickFloor)},
             {"manager_open_ms", size.ManagerOpen.Median},
+            {"manager_open_share_ms", size.OpenShare.Median},
             {"manager_floor_ms", size.ManagerFloor.Median},
-            {"manager_ratio", RatioOf(size.ManagerOpen, size.ManagerFloor)},
+            {"manager_ratio", RatioOf(size.OpenShare, size.ManagerFloor)},
             {"manager_close_ms", size.ManagerClose.Median},
+            {"manager_close_share_ms", size.CloseShare.Median},
             {"ptr_array_growing_appends_ms", size.GrowingAppends.Median},
             {"ptr_array_allocated_appends_ms", size.AllocatedAppends.Median},
             {"spread_ms",
              {{"quick_switch", SpreadJson(size.QuickSwitch)},
+              {"quick_share", SpreadJson(size.QuickShare)},
               {"quick_floor", SpreadJson(size.QuickFloor)},
               {"manager_open", SpreadJson(size.ManagerOpen)},
+              {"manager_open_share", SpreadJson(size.OpenShare)},
               {"manager_floor", SpreadJson(size.ManagerFloor)},
-              {"manager_close", SpreadJson(size.ManagerClose)}}},
+              {"manager_close", SpreadJson(size.ManagerClose)},
+              {"manager_close_share", SpreadJson(size.CloseShare)}}},
         });
     const FixedFigures &fixed = results.Fixed;
     nlohmann::ordered_json targets = nlohmann::ordered_json::array();
@@ -208,8 +219,11 @@ void WriteResults(const std::string &path, const Results &results)
          {{"repetitions", fixed.Repetitions},
           {"activation_alone_ms", SpreadJson(fixed.Activation)},
           {"quick_switch_ms", SpreadJson(fixed.QuickSwitch)},
+          {"quick_share_ms", SpreadJson(fixed.QuickShare)},
           {"manager_open_ms", SpreadJson(fixed.ManagerOpen)},
-          {"manager_close_ms", SpreadJson(fixed.ManagerClose)}}},
+          {"manager_open_share_ms", SpreadJson(fixed.OpenShare)},
+          {"manager_close_ms", SpreadJson(fixed.ManagerClose)},
+          {"manager_close_share_ms", SpreadJson(fixed.CloseShare)}}},
         {"targets", targets},
     };
     std::ofstream file(path, std::ios::binary);

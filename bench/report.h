@@ -14,10 +14,11 @@
 struct SizeFigures {
     std::size_t Entries = 0;
     int Repetitions = 0;
-    Spread QuickSwitch;
+    // Each of the module's measures whole, and its share: the module's own time.
+    Spread QuickSwitch, QuickShare;
     Spread QuickFloor;
-    Spread ManagerOpen;
-    Spread ManagerClose;
+    Spread ManagerOpen, OpenShare;
+    Spread ManagerClose, CloseShare;
     Spread ManagerFloor;
     Spread GrowingAppends;   // the catalogue's pointers appended to a PtrArray grown 10 at a time
     Spread AllocatedAppends; // the same into a PtrArray with every slot allocated first
@@ -27,9 +28,9 @@ struct SizeFigures {
 struct FixedFigures {
     int Repetitions = 0;
     Spread Activation;
-    Spread QuickSwitch;
-    Spread ManagerOpen;
-    Spread ManagerClose;
+    Spread QuickSwitch, QuickShare;
+    Spread ManagerOpen, OpenShare;
+    Spread ManagerClose, CloseShare;
 };
 
 struct Results {
@@ -40,7 +41,8 @@ struct Results {
     double LookupDelay = 0;
 };
 
-// The table of every size (medians, quartiles in brackets), the fixed costs,
+// The table of every size (medians, quartiles in brackets; the module's
+// measures whole and the module's share, the share held to the floor), the fixed costs,
 // the pointer array's growth and each target, met or not.
 void PrintReport(std::ostream &out, const Results &results);
 

@@ -28,9 +28,8 @@ std::string JobName(std::size_t index)
 constexpr int WarmUps = 2;
 
 // Looks up every directory once, many at a time, so that the system knows
-// each name: a name it has not seen is looked up under its folder's lock,
-// one after the other, and one it knows is asked about again at each use
-// (caching is off), all at once, as a server's names are after a first use.
+// each name, as a server's names are after a first use: one it knows is
+// asked about again at each use (caching is off).
 void MeetEveryName(const std::vector<std::string> &directories)
 {
     constexpr std::size_t Meeters = 32;
@@ -81,7 +80,7 @@ SlowFigures MeasureSlowOpening(const ModuleRuns &runs, const SlowServer &server,
     options.contentDir = directories.front();
     std::vector<double> open;
     for (int i = 0; i < WarmUps + repetitions; ++i) {
-        const double opened = runs.Manager(options).Open;
+        const double opened = runs.Manager(options).Open.Whole;
         if (i >= WarmUps)
             open.push_back(opened);
     }

@@ -1,5 +1,5 @@
 // The manager's opening with a catalogue on a slow file server: a FUSE file
-// system (tests/support/slow_fs.py, mounted by scripts/bench.sh) whose every
+// system (tests/support/slow_fs/, mounted by scripts/bench.sh) whose every
 // lookup answers after a delay and whose folder "dead" never answers.
 #ifndef DIRVANE_BENCH_SLOW_STORAGE_H
 #define DIRVANE_BENCH_SLOW_STORAGE_H

@@ -16,7 +16,8 @@ packages=(
   fonts-dejavu-core            # the font layoutsim draws with
   libcli11-dev                 # dirvane.exe: command-line arguments (header-only CLI11)
   nlohmann-json3-dev           # dirvane.exe and its tests: JSON (header-only nlohmann-json)
-  fuse3 python3-fusepy         # the slow file server of the slow-storage tests and benchmark
+  fuse3 libfuse3-dev           # the slow file server of the slow-storage tests and benchmark
+  gcc linux-libc-dev           # builds it for the build machine (with the kernel's FUSE header)
   pandoc                       # the user guide as one HTML page in the release
   python3                      # packs the release zip; the release and guide tests
 )

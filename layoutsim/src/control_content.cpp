@@ -12,7 +12,7 @@ std::vector<int> listColumnWidths(const HostControl &list)
     if (!list.columnWidth)
         return widths;
     for (int column = 0; column < kMaxColumns; ++column) {
-        int width = list.columnWidth(list.userData, column);
+        int width = list.panel->host->callModule(list.columnWidth, list.userData, column);
         if (width <= 0)
             break;
         widths.push_back(width);
@@ -22,12 +22,15 @@ std::vector<int> listColumnWidths(const HostControl &list)
 
 int listRowCount(const HostControl &list)
 {
-    return list.rowCount ? std::clamp(list.rowCount(list.userData), 0, kMaxItemCount) : 0;
+    return list.rowCount
+               ? std::clamp(list.panel->host->callModule(list.rowCount, list.userData), 0, kMaxItemCount)
+               : 0;
 }
 
 std::string listCell(const HostControl &list, int row, int column)
 {
-    const char *text = list.cellText ? list.cellText(list.userData, row, column) : nullptr;
+    const char *text =
+        list.cellText ? list.panel->host->callModule(list.cellText, list.userData, row, column) : nullptr;
     return list.panel->host->fromPlugin(text, "list cell");
 }
 
@@ -45,10 +48,11 @@ std::vector<std::string> popupItems(const HostControl &popup)
     if (popup.kind != ControlClass::CustomPopup)
         return popup.items;
     std::vector<std::string> items;
-    int count = popup.itemCount ? std::clamp(popup.itemCount(popup.userData), 0, kMaxItemCount) : 0;
+    HostState &host = *popup.panel->host;
+    int count = popup.itemCount ? std::clamp(host.callModule(popup.itemCount, popup.userData), 0, kMaxItemCount) : 0;
     for (int index = 0; index < count; ++index) {
-        const char *name = popup.itemName ? popup.itemName(popup.userData, index) : nullptr;
-        items.push_back(popup.panel->host->fromPlugin(name, "popup item"));
+        const char *name = popup.itemName ? host.callModule(popup.itemName, popup.userData, index) : nullptr;
+        items.push_back(host.fromPlugin(name, "popup item"));
     }
     return items;
 }

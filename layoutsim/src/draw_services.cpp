@@ -168,9 +168,11 @@ const DisplayMetrics *HOST_CALL displayMetrics()
 {
     constexpr int kColourDepth = 24;
     static DisplayMetrics metrics{};
-    if (HostState *host = activeHost())
+    if (HostState *host = activeHost()) {
+        const ModuleTime::Turn turn = host->moduleTime.inHost();
         metrics = {host->options.screenWidth, host->options.screenHeight, 1, 1, 1 << kColourDepth, kColourDepth,
                    host->options.textHeight, host->font.ascent()};
+    }
     return &metrics;
 }
 

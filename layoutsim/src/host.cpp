@@ -108,7 +108,7 @@ bool Host::start(const std::string &server, std::optional<int> interfaceVersion)
             // Stepping down, a server that answers "bad version" is tried
             // with each lower version down to the oldest.
             for (int version = first;; --version) {
-                host->result = activate(version, &lookupGlobal, &host->generic, host->serverData);
+                host->result = host->callModule(activate, version, &lookupGlobal, &host->generic, host->serverData);
                 if (host->result != ACTIVATE_BAD_VERSION || !host->options.stepDown ||
                     version <= GENERIC_VERSION_OLDEST)
                     break;
@@ -184,6 +184,11 @@ void Host::forgiveMistakes()
 bool Host::failed() const
 {
     return state_->transcript.failed();
+}
+
+double Host::moduleMilliseconds() const
+{
+    return state_->moduleTime.milliseconds();
 }
 
 std::vector<std::string> Host::commands() const

@@ -17,6 +17,7 @@ const char *HOST_CALL directoryInfo(const char *kind)
     HostState *host = activeHost();
     if (!host || !kind)
         return nullptr;
+    const ModuleTime::Turn turn = host->moduleTime.inHost();
     const std::optional<std::string> *directory = nullptr;
     if (std::strcmp(kind, HOST_DIR_SETTINGS) == 0)
         directory = &host->settingsDir;
@@ -36,6 +37,7 @@ void *HOST_CALL lookupGlobal(const char *name, int)
     HostState *host = activeHost();
     if (!host || !name)
         return nullptr;
+    const ModuleTime::Turn turn = host->moduleTime.inHost();
     switch (globalNamed(host->options, name)) {
     case Global::Messages:
         return &host->messageServices;

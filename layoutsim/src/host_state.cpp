@@ -130,12 +130,12 @@ void HostState::openPanel(HostPanel &panel)
     redraw(panel);
     bool hooked = panel.userOpen || panel.userActivate;
     if (panel.userOpen)
-        panel.userOpen(&panel, panel.userData);
+        callModule(panel.userOpen, &panel, panel.userData);
     if (!isLive(&panel) || !panel.open)
         return;
     // The new panel is the active one.
     if (panel.userActivate)
-        panel.userActivate(&panel, panel.userData);
+        callModule(panel.userActivate, &panel, panel.userData);
     if (hooked && isLive(&panel))
         redraw(panel);
 }
@@ -150,11 +150,11 @@ void HostState::closePanel(HostPanel &panel)
     panel.picture.reset();
     transcript.add("panel close: " + panel.title);
     if (panel.userClose)
-        panel.userClose(&panel, panel.userData);
+        callModule(panel.userClose, &panel, panel.userData);
     // The panel under a closed top panel becomes the active one.
     HostPanel *top = topPanel();
     if (wasTop && top && top->userActivate)
-        top->userActivate(top, top->userData);
+        callModule(top->userActivate, top, top->userData);
 }
 
 bool HostState::isLive(const HostPanel *panel) const
@@ -176,6 +176,7 @@ void HostState::destroyPanel(HostPanel &panel)
 
 void HostState::guarded(const char *operation, const std::function<void()> &body)
 {
+    const ModuleTime::Turn turn = moduleTime.inHost();
     try {
         body();
     } catch (const std::exception &failure) {

@@ -16,6 +16,7 @@
 #include "font.h"
 #include "layout/host_interface.h"
 #include "layoutsim/host.h"
+#include "module_time.h"
 #include "panel_model.h"
 #include "transcript.h"
 #include "ui_thread.h"
@@ -30,6 +31,7 @@ struct HostState {
     const Font &font;
     Transcript transcript;
     UiThread ui;
+    ModuleTime moduleTime;
 
     std::optional<std::string> settingsDir;
     std::optional<std::string> contentDir;
@@ -104,8 +106,16 @@ struct HostState {
     // into them until endAction().
     void beginAction();
     void endAction();
-    // Guards a C entry point: an exception never crosses the host boundary.
+    // Guards a C entry point: its time is the host's, and an exception never
+    // crosses the host boundary.
     void guarded(const char *operation, const std::function<void()> &body);
+    // Calls the module's code (its activation, a callback); its time is the module's.
+    template <typename Function, typename... Arguments>
+    auto callModule(Function function, Arguments... arguments)
+    {
+        const ModuleTime::Turn turn = moduleTime.inModule();
+        return function(arguments...);
+    }
     // A drawing operation of the plug-in at panel coordinates (x, y).
     void recordDrawing(HostPanel &panel, int x, int y, const std::function<void(DrawingRecord &)> &add);
 };

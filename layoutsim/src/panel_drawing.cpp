@@ -38,7 +38,7 @@ void HostState::redraw(HostPanel &panel)
 
     panel.drawing = {};
     if (panel.userDraw)
-        panel.userDraw(&panel, panel.userData, DRAW_RENDER);
+        callModule(panel.userDraw, &panel, panel.userData, DRAW_RENDER);
     for (const auto &control : panel.controls)
         if (control->kind == ControlClass::Canvas && control->state != ControlState::Erased && isLive(&panel))
             drawCanvas(*control, DRAW_RENDER);
@@ -53,7 +53,7 @@ void HostState::drawCanvas(HostControl &canvas, int mode)
     if (!canvas.userDraw)
         return;
     canvas.drawingNow = true;
-    canvas.userDraw(&canvas.record, canvas.userData, mode);
+    callModule(canvas.userDraw, &canvas.record, canvas.userData, mode);
     canvas.drawingNow = false;
 }
 

@@ -86,7 +86,7 @@ void refuse(HostState &host, const std::string &action, const std::string &refer
 void fire(HostControl &control)
 {
     if (control.event)
-        control.event(&control.record, control.userData);
+        control.panel->host->callModule(control.event, &control.record, control.userData);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ bool Host::key(unsigned short code)
         }
         return Followup([panel, code] {
             if (panel->userKeys)
-                panel->userKeys(panel, panel->userData, code);
+                panel->host->callModule(panel->userKeys, panel, panel->userData, code);
         });
     });
 }

@@ -57,10 +57,9 @@ SlowDrive::SlowDrive(unsigned delayMilliseconds)
     }
     // Wine gives no exit status of a program of its own system, so the file
     // system runs in the background and shows itself by the file "mounted".
-    RunChild("/bin/sh", {"-c", "/usr/bin/python3 " + Quoted(SLOW_FS_SCRIPT) + " " + Quoted(backing) + " " +
-                                   Quoted(mount) + " " + std::to_string(delayMilliseconds) + " " +
-                                   std::to_string(LifetimeSeconds) + " " + Quoted(lookups) + " >" + Quoted(log) +
-                                   " 2>&1 </dev/null &"});
+    RunChild("/bin/sh", {"-c", Quoted(SLOW_FS_PROGRAM) + " " + Quoted(backing) + " " + Quoted(mount) + " " +
+                                   std::to_string(delayMilliseconds) + " " + std::to_string(LifetimeSeconds) + " " +
+                                   Quoted(lookups) + " >" + Quoted(log) + " 2>&1 </dev/null &"});
     if (!Awaits(Inside("mounted"), true)) {
         std::ifstream said(records_.Inside("slow_fs.log"));
         std::ostringstream text;

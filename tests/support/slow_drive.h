@@ -1,6 +1,6 @@
-// A folder on a real slow file server: a FUSE file system (slow_fs.py,
-// Debian's fuse3 and python3-fusepy) mounted for one test and unmounted when
-// the object goes.  Every lookup in it answers after the delay; a lookup of
+// A folder on a real slow file server: a FUSE file system (slow_fs/, on
+// Debian's libfuse 3) mounted for one test and unmounted when the object
+// goes.  Every lookup in it answers after the delay; a lookup of
 // anything inside its folder "dead" never answers while the drive is there.
 // Files are made and read through the folder behind it, so that the test
 // itself never waits on the drive.

@@ -128,6 +128,10 @@ public:
     // without an open panel or outside its picture.
     std::optional<Colour> colourAt(int x, int y);
     bool failed() const;
+    // Milliseconds the module's own code has run in this host: its
+    // activations and the callbacks the host made into it, less the host's
+    // services they called.  The rest of an activation's time is the host's.
+    double moduleMilliseconds() const;
 
     // The services as a plug-in sees them, for tests that call them directly.
     HostLookupFunc lookup() const;
