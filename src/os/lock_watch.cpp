@@ -69,14 +69,12 @@ LockWatch::Sight LockWatch::See(const std::optional<std::string> &bytes)
         return sight;
     }
     sight.Holder = record ? HolderDescription(*record) : std::string();
-    const std::string holder = record ? record->Machine + ' ' + std::to_string(record->Process) + ' ' +
-                                            std::to_string(record->Started)
-                                      : std::string();
+    const bool sameHolder = record && HolderSeen ? record->SameHolder(*HolderSeen) : !record && !HolderSeen;
     const Clock::time_point now = Clock::now();
-    if (!SeenOnce || holder != HolderSeen) {
+    if (!SeenOnce || !sameHolder) {
         sight.NewHolder = SeenOnce;
         SeenOnce = true;
-        HolderSeen = holder;
+        HolderSeen = record;
         HolderSince = now;
     }
     sight.HeldFor = now - HolderSince;

@@ -4,6 +4,8 @@
 #ifndef DIRVANE_OS_LOCK_WATCH_H
 #define DIRVANE_OS_LOCK_WATCH_H
 
+#include "os/lock_record.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -40,7 +42,7 @@ public:
 
 private:
     std::string LockPath;
-    std::string HolderSeen; // who held it at the sight before
+    std::optional<LockRecord> HolderSeen; // who held it at the sight before; none when unknown
     bool SeenOnce = false;
     Clock::time_point HolderSince;
 };
