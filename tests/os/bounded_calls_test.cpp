@@ -1,6 +1,7 @@
 // Calls waited for at most a given time: answers that come at once, calls
 // held back past the wait (a stand-in for a file server that does not
-// answer), calls that throw, the pool's bound on workers, callers gone
+// answer), calls that throw, the pool's bound on workers, calls waited for
+// by themselves on workers of their own that are reused, callers gone
 // before their workers, and the file-system calls on a real drive under
 // Wine, a file's read within a size limit among them.
 #include "os/os_services.h"
@@ -17,8 +18,10 @@
 #include <new>
 #include <optional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -136,13 +139,32 @@ TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACa
     for (unsigned at = 0; at < count; ++at)
         pending.emplace_back(HeldBack(held.gate, static_cast<int>(at)));
     ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
-    // Every worker of the pool is held and the line is long: a call waited
-    // for by itself does not join it.
-    EXPECT_THAT(AnswerWithin<int>(Long, [] { return -1; }), Optional(-1));
+    // Every worker of the pool is held and the line is long: calls waited
+    // for by themselves do not join it, nor wait behind one of them still out.
+    EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, -1)), std::nullopt);
+    ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers + 1));
+    EXPECT_THAT(AnswerWithin<int>(Long, [] { return -2; }), Optional(-2));
+    EXPECT_THAT(StartDirectoryTest(nullptr).Within(Long), Optional(false));
     held.gate->Open();
     for (unsigned at = 0; at < count; ++at)
         EXPECT_THAT(pending[at].Within(Long), Optional(static_cast<int>(at)));
-    EXPECT_EQ(held.gate->MostHeld(), MostWorkers);
+    EXPECT_EQ(held.gate->MostHeld(), MostWorkers + 1);
+}
+
+TEST(BoundedCalls, WaitedForInARowReuseAWorkerAlreadyThere)
+{
+    // Each call answers before the next starts; a new thread for each
+    // would give as many threads as calls.
+    constexpr std::size_t calls = 10;
+    std::set<std::thread::id> workers;
+    for (std::size_t call = 0; call < calls; ++call) {
+        const std::optional<std::thread::id> worker =
+            AnswerWithin<std::thread::id>(Long, [] { return std::this_thread::get_id(); });
+        ASSERT_TRUE(worker);
+        EXPECT_NE(*worker, std::this_thread::get_id());
+        workers.insert(*worker);
+    }
+    EXPECT_LT(workers.size(), calls);
 }
 
 TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
