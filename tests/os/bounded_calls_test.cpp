@@ -26,6 +26,7 @@
 
 namespace {
 
+using ::testing::Lt;
 using ::testing::Optional;
 
 // A wait that no call answering at once comes near, even on a busy machine.
@@ -131,7 +132,23 @@ TEST(BoundedCalls, ShowALateAnswerAtALaterLookOnly)
     EXPECT_EQ(fault, FileFault::None);
 }
 
-TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACallWaitedForStartsAtOnce)
+// How many threads the calls waited for by themselves ran on, each call
+// answering before the next starts; none when one did not answer or ran on
+// the caller's thread.
+std::optional<std::size_t> ThreadsOfCallsInARow(std::size_t calls)
+{
+    std::set<std::thread::id> threads;
+    for (std::size_t call = 0; call < calls; ++call) {
+        const std::optional<std::thread::id> thread =
+            AnswerWithin<std::thread::id>(Long, [] { return std::this_thread::get_id(); });
+        if (!thread || *thread == std::this_thread::get_id())
+            return std::nullopt;
+        threads.insert(*thread);
+    }
+    return threads.size();
+}
+
+TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButCallsWaitedForStartAtOnceOnWorkersReused)
 {
     const OpenAtEnd held;
     const unsigned count = 3 * MostWorkers;
@@ -140,31 +157,18 @@ TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACa
         pending.emplace_back(HeldBack(held.gate, static_cast<int>(at)));
     ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
     // Every worker of the pool is held and the line is long: calls waited
-    // for by themselves do not join it, nor wait behind one of them still out.
+    // for by themselves do not join it, nor wait behind one of them still
+    // out, and a row of them reuses the workers already there rather than
+    // starting a thread for each.
     EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, -1)), std::nullopt);
     ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers + 1));
-    EXPECT_THAT(AnswerWithin<int>(Long, [] { return -2; }), Optional(-2));
     EXPECT_THAT(StartDirectoryTest(nullptr).Within(Long), Optional(false));
+    constexpr std::size_t calls = 10;
+    EXPECT_THAT(ThreadsOfCallsInARow(calls), Optional(Lt(calls)));
     held.gate->Open();
     for (unsigned at = 0; at < count; ++at)
         EXPECT_THAT(pending[at].Within(Long), Optional(static_cast<int>(at)));
     EXPECT_EQ(held.gate->MostHeld(), MostWorkers + 1);
-}
-
-TEST(BoundedCalls, WaitedForInARowReuseAWorkerAlreadyThere)
-{
-    // Each call answers before the next starts; a new thread for each
-    // would give as many threads as calls.
-    constexpr std::size_t calls = 10;
-    std::set<std::thread::id> workers;
-    for (std::size_t call = 0; call < calls; ++call) {
-        const std::optional<std::thread::id> worker =
-            AnswerWithin<std::thread::id>(Long, [] { return std::this_thread::get_id(); });
-        ASSERT_TRUE(worker);
-        EXPECT_NE(*worker, std::this_thread::get_id());
-        workers.insert(*worker);
-    }
-    EXPECT_LT(workers.size(), calls);
 }
 
 TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
