@@ -282,7 +282,7 @@ enum class PathKind { Nothing, Directory, OtherThanDirectory };
 std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds);
 
 // The test whether the path names a directory (as DirectoryExists), started
-// on a worker of its own at once.
+// at once on a worker of the lane for calls waited for by themselves.
 PendingAnswer<bool> StartDirectoryTest(const char *path);
 
 // The same tests of many paths, started together in the workers' line.  A
