@@ -12,7 +12,6 @@
 #include "os/worker_idle.h"
 #include "os/worker_start.h"
 
-#include <algorithm>
 #include <deque>
 #include <vector>
 
