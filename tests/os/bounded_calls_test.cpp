@@ -171,6 +171,21 @@ TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButCal
     EXPECT_EQ(held.gate->MostHeld(), MostWorkers + 1);
 }
 
+TEST(BoundedCalls, WaitedForByThemselvesRunOnNoMoreWorkersThanThePoolHoldsAndTheNextWaitsForOneToEnd)
+{
+    const OpenAtEnd held;
+    std::vector<PendingAnswer<int>> pending;
+    for (unsigned at = 0; at <= MostWorkers; ++at)
+        pending.emplace_back(HeldBack(held.gate, static_cast<int>(at)), Urgency::AtOnce);
+    ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
+    // The call past the bound waits in line, not at the gate with the others.
+    EXPECT_EQ(pending.back().Within(Short), std::nullopt);
+    held.gate->Open();
+    for (unsigned at = 0; at <= MostWorkers; ++at)
+        EXPECT_THAT(pending[at].Within(Long), Optional(static_cast<int>(at)));
+    EXPECT_EQ(held.gate->MostHeld(), MostWorkers);
+}
+
 TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
 {
     const OpenAtEnd held;
