@@ -114,20 +114,23 @@ std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nu
 
 // Calls that may block for long (a path on a file server that is slow or
 // gone) run on workers, at most MostWorkers at once; further calls wait in
-// line and start as others end.  A worker keeps the module that runs it
-// loaded until it ends, so a call that answers after its caller has gone
-// never runs code of an unloaded module.  The job must own copies of all it
-// uses.
+// line and start as others end.  A worker waits a while for the next call
+// before it ends, and keeps the module that runs it loaded until it ends, so
+// a call that answers after its caller has gone never runs code of an
+// unloaded module.  The job must own copies of all it uses.
 inline constexpr unsigned MostWorkers = 256;
 // The job is run `copies` times, each on a worker of its own.
 void RunOnWorker(std::function<void()> job, std::size_t copies = 1);
 
 // A call someone waits for by itself (a switch, a file's read) does not wait
-// in line behind the pool's calls: it starts on a worker of its own at once
-// (in line only when no worker can be started).
+// in line behind the pool's calls: it goes at once to a worker of a lane of
+// its own, of at most MostWorkers more, one that is idle when there is one
+// (no thread is started then), else one started for it (in line only when
+// none can be started).  A call that never answers holds one worker.
 void RunOnOwnWorker(std::function<void()> job);
 
-// Whether a call waits in the pool's line or starts on a worker of its own.
+// Whether a call waits in the pool's line or goes at once to the lane of
+// workers for calls waited for by themselves.
 enum class Urgency { InLine, AtOnce };
 
 // A call started on a worker whose answer is looked for within a wait.  A
@@ -279,7 +282,7 @@ enum class PathKind { Nothing, Directory, OtherThanDirectory };
 std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds);
 
 // The test whether the path names a directory (as DirectoryExists), started
-// on a worker of its own at once.
+// at once on a worker of the lane for calls waited for by themselves.
 PendingAnswer<bool> StartDirectoryTest(const char *path);
 
 // The same tests of many paths, started together in the workers' line.  A

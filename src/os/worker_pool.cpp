@@ -1,20 +1,19 @@
-// The pool of workers for calls that may block: jobs wait in line, and up to
-// MostWorkers threads take them in turn.  A worker waits a while for the
+// The pool of workers for calls that may block and wait in line (the calls
+// waited for by themselves have a lane of their own, urgent_lane.cpp): up
+// to MostWorkers threads take them in turn.  A worker waits a while for the
 // next job before it ends, so that calls close together reuse it; starting
 // a thread is costly, and the caller (Layout's thread) starts at most one:
 // the workers start further ones while the line is long.  The pool is
 // shared with every worker, so it outlives the program's own reference to
 // it (a worker may still be out when the program ends).
 #include "os/os_services.h"
+#include "os/worker_idle.h"
 #include "os/worker_start.h"
 
 #include <deque>
 
 namespace {
 
-// How long an idle worker waits for another job before it ends (and lets
-// go of the module it keeps loaded).
-constexpr auto IdleWait = std::chrono::seconds(5);
 // Workers being started at once, at most: each start is one thread's.
 constexpr unsigned MostStarting = 4;
 
@@ -37,9 +36,9 @@ void TakeJobs(const std::shared_ptr<Pool> &pool);
 
 // Counts one more worker to start when the line holds more jobs than the
 // workers at hand take; the caller starts it (Start) once the lock is let go.
-bool WantsWorker(Pool &pool, unsigned mostRunning)
+bool WantsWorker(Pool &pool)
 {
-    if (pool.Jobs.size() <= pool.Idle || pool.Starting >= MostStarting || pool.Running >= mostRunning)
+    if (pool.Jobs.size() <= pool.Idle || pool.Starting >= MostStarting || pool.Running >= MostWorkers)
         return false;
     ++pool.Running;
     ++pool.Starting;
@@ -61,7 +60,7 @@ void TakeJobs(const std::shared_ptr<Pool> &pool)
     --pool->Starting;
     for (;;) {
         ++pool->Idle;
-        const bool hasJob = pool->JobWaiting.wait_for(hold, IdleWait, [&] { return !pool->Jobs.empty(); });
+        const bool hasJob = pool->JobWaiting.wait_for(hold, WorkerIdleWait, [&] { return !pool->Jobs.empty(); });
         --pool->Idle;
         if (!hasJob) {
             --pool->Running;
@@ -69,18 +68,13 @@ void TakeJobs(const std::shared_ptr<Pool> &pool)
         }
         std::function<void()> job = std::move(pool->Jobs.front());
         pool->Jobs.pop_front();
-        const bool another = WantsWorker(*pool, MostWorkers);
+        const bool another = WantsWorker(*pool);
         hold.unlock();
         if (another)
             Start(pool);
         job();
         job = nullptr; // what the job holds goes before the worker waits again
         hold.lock();
-        // A worker started beyond the pool's size for one job ends with it.
-        if (pool->Running > MostWorkers) {
-            --pool->Running;
-            return;
-        }
     }
 }
 
@@ -100,23 +94,7 @@ void RunOnWorker(std::function<void()> job, std::size_t copies)
             pool->JobWaiting.notify_one();
         else
             pool->JobWaiting.notify_all();
-        another = WantsWorker(*pool, MostWorkers);
-    }
-    if (another)
-        Start(pool);
-}
-
-void RunOnOwnWorker(std::function<void()> job)
-{
-    const std::shared_ptr<Pool> pool = ThePool();
-    bool another = false;
-    {
-        const std::lock_guard<std::mutex> hold(pool->Lock);
-        // First in line: an idle worker takes it at once; without one, a
-        // worker is started for it even when the pool is full.
-        pool->Jobs.push_front(std::move(job));
-        pool->JobWaiting.notify_one();
-        another = WantsWorker(*pool, MostWorkers + MostStarting + pool->Running);
+        another = WantsWorker(*pool);
     }
     if (another)
         Start(pool);

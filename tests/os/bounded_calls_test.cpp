@@ -1,6 +1,7 @@
 // Calls waited for at most a given time: answers that come at once, calls
 // held back past the wait (a stand-in for a file server that does not
-// answer), calls that throw, the pool's bound on workers, callers gone
+// answer), calls that throw, the pool's bound on workers, calls waited for
+// by themselves on workers of their own that are reused, callers gone
 // before their workers, and the file-system calls on a real drive under
 // Wine, a file's read within a size limit among them.
 #include "os/os_services.h"
@@ -17,12 +18,15 @@
 #include <new>
 #include <optional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
+using ::testing::Lt;
 using ::testing::Optional;
 
 // A wait that no call answering at once comes near, even on a busy machine.
@@ -128,7 +132,23 @@ TEST(BoundedCalls, ShowALateAnswerAtALaterLookOnly)
     EXPECT_EQ(fault, FileFault::None);
 }
 
-TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACallWaitedForStartsAtOnce)
+// How many threads the calls waited for by themselves ran on, each call
+// answering before the next starts; none when one did not answer or ran on
+// the caller's thread.
+std::optional<std::size_t> ThreadsOfCallsInARow(std::size_t calls)
+{
+    std::set<std::thread::id> threads;
+    for (std::size_t call = 0; call < calls; ++call) {
+        const std::optional<std::thread::id> thread =
+            AnswerWithin<std::thread::id>(Long, [] { return std::this_thread::get_id(); });
+        if (!thread || *thread == std::this_thread::get_id())
+            return std::nullopt;
+        threads.insert(*thread);
+    }
+    return threads.size();
+}
+
+TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButCallsWaitedForStartAtOnceOnWorkersReused)
 {
     const OpenAtEnd held;
     const unsigned count = 3 * MostWorkers;
@@ -136,11 +156,32 @@ TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButACa
     for (unsigned at = 0; at < count; ++at)
         pending.emplace_back(HeldBack(held.gate, static_cast<int>(at)));
     ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
-    // Every worker of the pool is held and the line is long: a call waited
-    // for by itself does not join it.
-    EXPECT_THAT(AnswerWithin<int>(Long, [] { return -1; }), Optional(-1));
+    // Every worker of the pool is held and the line is long: calls waited
+    // for by themselves do not join it, nor wait behind one of them still
+    // out, and a row of them reuses the workers already there rather than
+    // starting a thread for each.
+    EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, -1)), std::nullopt);
+    ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers + 1));
+    EXPECT_THAT(StartDirectoryTest(nullptr).Within(Long), Optional(false));
+    constexpr std::size_t calls = 10;
+    EXPECT_THAT(ThreadsOfCallsInARow(calls), Optional(Lt(calls)));
     held.gate->Open();
     for (unsigned at = 0; at < count; ++at)
+        EXPECT_THAT(pending[at].Within(Long), Optional(static_cast<int>(at)));
+    EXPECT_EQ(held.gate->MostHeld(), MostWorkers + 1);
+}
+
+TEST(BoundedCalls, WaitedForByThemselvesRunOnNoMoreWorkersThanThePoolHoldsAndTheNextWaitsForOneToEnd)
+{
+    const OpenAtEnd held;
+    std::vector<PendingAnswer<int>> pending;
+    for (unsigned at = 0; at <= MostWorkers; ++at)
+        pending.emplace_back(HeldBack(held.gate, static_cast<int>(at)), Urgency::AtOnce);
+    ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers));
+    // The call past the bound waits in line, not at the gate with the others.
+    EXPECT_EQ(pending.back().Within(Short), std::nullopt);
+    held.gate->Open();
+    for (unsigned at = 0; at <= MostWorkers; ++at)
         EXPECT_THAT(pending[at].Within(Long), Optional(static_cast<int>(at)));
     EXPECT_EQ(held.gate->MostHeld(), MostWorkers);
 }
