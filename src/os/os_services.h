@@ -112,6 +112,61 @@ std::optional<std::uint64_t> FileSize(const char *path);
 // then fault (when given) says why.
 std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault = nullptr);
 
+// A lock, and a condition to wait on under it, on the system's own
+// primitives.  On Windows they are the slim reader/writer lock and the
+// condition variable, which Wine hands over between threads without a call
+// to its server; the mutex and condition variable of the C++ library of
+// this tool chain make such calls for every wait and wake, which made each
+// hand-over of a call to a worker cost a large part of a millisecond.
+class SystemLock {
+public:
+    SystemLock() = default;
+    SystemLock(const SystemLock &) = delete;
+    SystemLock &operator=(const SystemLock &) = delete;
+    void lock();
+    void unlock();
+
+private:
+    friend class SystemCondition;
+#ifdef _WIN32
+    void *Word = nullptr; // the SRWLOCK, which starts as zero
+#else
+    std::mutex Native;
+#endif
+};
+
+class SystemCondition {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SystemCondition() = default;
+    SystemCondition(const SystemCondition &) = delete;
+    SystemCondition &operator=(const SystemCondition &) = delete;
+    void NotifyOne();
+    void NotifyAll();
+
+    // Waits, the lock let go meanwhile, until the condition holds or the
+    // deadline has passed; whether it holds.
+    template <class Condition>
+    bool WaitUntil(std::unique_lock<SystemLock> &hold, Clock::time_point deadline, Condition condition)
+    {
+        while (!condition()) {
+            if (!WaitOnce(hold, deadline))
+                return condition();
+        }
+        return true;
+    }
+
+private:
+    // One wait, which may end early; false once the deadline has passed.
+    bool WaitOnce(std::unique_lock<SystemLock> &hold, Clock::time_point deadline);
+#ifdef _WIN32
+    void *Word = nullptr; // the CONDITION_VARIABLE, which starts as zero
+#else
+    std::condition_variable_any Native;
+#endif
+};
+
 // Calls that may block for long (a path on a file server that is slow or
 // gone) run on workers, at most MostWorkers at once; further calls wait in
 // line and start as others end.  A worker waits a while for the next call
@@ -172,8 +227,8 @@ public:
     {
         if (Ended())
             return true;
-        std::unique_lock<std::mutex> hold(State->Lock);
-        return State->AllEnded.wait_until(hold, deadline, [&] { return Ended(); });
+        std::unique_lock<SystemLock> hold(State->Lock);
+        return State->AllEnded.WaitUntil(hold, deadline, [&] { return Ended(); });
     }
 
     // The answer of a call that has ended; none while it is out or when it
@@ -181,18 +236,23 @@ public:
     // OutOfMemory or Other when it threw.
     std::optional<Answer> Result(FileFault *fault = nullptr) const
     {
-        const bool ended = Ended();
-        if (fault)
-            *fault = ended ? State->Slots[At].Fault : FileFault::NoAnswer;
-        return ended ? State->Slots[At].Result : std::nullopt;
+        return EndedAsSaid(fault) ? State->Slots[At].Result : std::nullopt;
     }
 
     // The answer when it comes within the milliseconds; none otherwise, and
     // then fault (when given) says why, as for Result.
-    std::optional<Answer> Within(unsigned milliseconds, FileFault *fault = nullptr) const
+    std::optional<Answer> Within(unsigned milliseconds, FileFault *fault = nullptr) const &
     {
         EndsBy(Clock::now() + std::chrono::milliseconds(milliseconds));
         return Result(fault);
+    }
+
+    // The same for the only copy of a call's object, about to go: the
+    // answer (a whole file's bytes, say) is moved out rather than copied.
+    std::optional<Answer> Within(unsigned milliseconds, FileFault *fault = nullptr) &&
+    {
+        EndsBy(Clock::now() + std::chrono::milliseconds(milliseconds));
+        return EndedAsSaid(fault) ? std::move(State->Slots[At].Result) : std::nullopt;
     }
 
 private:
@@ -210,8 +270,8 @@ private:
         std::unique_ptr<Slot[]> Slots;
         std::atomic<std::size_t> Next{0};
         std::atomic<std::size_t> Unfinished;
-        std::mutex Lock;
-        std::condition_variable AllEnded;
+        SystemLock Lock;
+        SystemCondition AllEnded;
     };
 
     PendingAnswer(std::shared_ptr<Shared> state, std::size_t at) : State(std::move(state)), At(at) {}
@@ -241,8 +301,8 @@ private:
             state->Slots[at].Fault = fault;
             state->Slots[at].Ended.store(true, std::memory_order_release);
             if (--state->Unfinished == 0) {
-                const std::lock_guard<std::mutex> hold(state->Lock);
-                state->AllEnded.notify_all();
+                const std::lock_guard<SystemLock> hold(state->Lock);
+                state->AllEnded.NotifyAll();
             }
         }
     }
@@ -259,6 +319,15 @@ private:
     }
 
     bool Ended() const { return State->Slots[At].Ended.load(std::memory_order_acquire); }
+
+    // Whether the call has ended; fault (when given) as Result says it.
+    bool EndedAsSaid(FileFault *fault) const
+    {
+        const bool ended = Ended();
+        if (fault)
+            *fault = ended ? State->Slots[At].Fault : FileFault::NoAnswer;
+        return ended;
+    }
 
     std::shared_ptr<Shared> State;
     std::size_t At = 0;

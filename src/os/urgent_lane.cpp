@@ -19,12 +19,12 @@ namespace {
 
 // An idle worker, waiting for the job handed to it.
 struct IdleWorker {
-    std::condition_variable Handed;
+    SystemCondition Handed;
     std::function<void()> Job;
 };
 
 struct Lane {
-    std::mutex Lock;
+    SystemLock Lock;
     std::vector<IdleWorker *> Idle;         // the latest to become idle last
     std::deque<std::function<void()>> Jobs; // the calls no worker has taken yet
     unsigned Running = 0;                   // workers started and not yet ended
@@ -42,7 +42,7 @@ std::shared_ptr<Lane> TheLane()
 void TakeUrgentJobs(const std::shared_ptr<Lane> &lane)
 {
     IdleWorker self;
-    std::unique_lock<std::mutex> hold(lane->Lock);
+    std::unique_lock<SystemLock> hold(lane->Lock);
     --lane->Starting;
     for (;;) {
         std::function<void()> job;
@@ -51,7 +51,7 @@ void TakeUrgentJobs(const std::shared_ptr<Lane> &lane)
             lane->Jobs.pop_front();
         } else {
             lane->Idle.push_back(&self);
-            if (!self.Handed.wait_for(hold, WorkerIdleWait, [&] { return self.Job != nullptr; })) {
+            if (!self.Handed.WaitUntil(hold, SystemCondition::Clock::now() + WorkerIdleWait, [&] { return self.Job != nullptr; })) {
                 std::erase(lane->Idle, &self);
                 --lane->Running;
                 return;
@@ -73,12 +73,12 @@ void RunOnOwnWorker(std::function<void()> job)
 {
     const std::shared_ptr<Lane> lane = TheLane();
     {
-        const std::lock_guard<std::mutex> hold(lane->Lock);
+        const std::lock_guard<SystemLock> hold(lane->Lock);
         if (!lane->Idle.empty()) {
             IdleWorker *worker = lane->Idle.back();
             lane->Idle.pop_back();
             worker->Job = std::move(job);
-            worker->Handed.notify_one();
+            worker->Handed.NotifyOne();
             return;
         }
         lane->Jobs.push_back(std::move(job));
@@ -89,7 +89,7 @@ void RunOnOwnWorker(std::function<void()> job)
     }
     if (StartWorker([lane] { TakeUrgentJobs(lane); }))
         return;
-    const std::lock_guard<std::mutex> hold(lane->Lock);
+    const std::lock_guard<SystemLock> hold(lane->Lock);
     --lane->Running;
     --lane->Starting;
 }

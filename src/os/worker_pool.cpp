@@ -18,8 +18,8 @@ namespace {
 constexpr unsigned MostStarting = 4;
 
 struct Pool {
-    std::mutex Lock;
-    std::condition_variable JobWaiting;
+    SystemLock Lock;
+    SystemCondition JobWaiting;
     std::deque<std::function<void()>> Jobs;
     unsigned Running = 0;  // workers started and not yet ended
     unsigned Starting = 0; // of those, the ones not yet taking jobs
@@ -49,18 +49,18 @@ void Start(const std::shared_ptr<Pool> &pool)
 {
     if (StartWorker([pool] { TakeJobs(pool); }))
         return;
-    const std::lock_guard<std::mutex> hold(pool->Lock);
+    const std::lock_guard<SystemLock> hold(pool->Lock);
     --pool->Running;
     --pool->Starting;
 }
 
 void TakeJobs(const std::shared_ptr<Pool> &pool)
 {
-    std::unique_lock<std::mutex> hold(pool->Lock);
+    std::unique_lock<SystemLock> hold(pool->Lock);
     --pool->Starting;
     for (;;) {
         ++pool->Idle;
-        const bool hasJob = pool->JobWaiting.wait_for(hold, WorkerIdleWait, [&] { return !pool->Jobs.empty(); });
+        const bool hasJob = pool->JobWaiting.WaitUntil(hold, SystemCondition::Clock::now() + WorkerIdleWait, [&] { return !pool->Jobs.empty(); });
         --pool->Idle;
         if (!hasJob) {
             --pool->Running;
@@ -86,14 +86,14 @@ void RunOnWorker(std::function<void()> job, std::size_t copies)
     const std::shared_ptr<Pool> pool = ThePool();
     bool another = false;
     {
-        const std::lock_guard<std::mutex> hold(pool->Lock);
+        const std::lock_guard<SystemLock> hold(pool->Lock);
         for (std::size_t copy = 1; copy < copies; ++copy)
             pool->Jobs.push_back(job);
         pool->Jobs.push_back(std::move(job));
         if (copies == 1)
-            pool->JobWaiting.notify_one();
+            pool->JobWaiting.NotifyOne();
         else
-            pool->JobWaiting.notify_all();
+            pool->JobWaiting.NotifyAll();
         another = WantsWorker(*pool);
     }
     if (another)
