@@ -75,9 +75,9 @@ public:
     std::string_view RestOfLine()
     {
         const std::size_t start = Position;
-        SkipRestOfLine();
+        Position = LineEndFrom(Bytes, Position);
         std::string_view text = Bytes.substr(start, Position - start);
-        text = text.substr(0, text.find_first_of("\r\n"));
+        TakeLineEnd();
         if (text.size() > SettingsLineLimit) {
             text = text.substr(0, Utf8WholeCharactersWithin(text, SettingsLineLimit));
             if (CutLines)
@@ -89,8 +89,7 @@ public:
     // Passes over everything up to and including the next line end.
     void SkipRestOfLine()
     {
-        while (!AtEnd() && !AtLineEnd())
-            ++Position;
+        Position = LineEndFrom(Bytes, Position);
         TakeLineEnd();
     }
 
@@ -106,9 +105,6 @@ private:
             value = c - 'A' + 10;
         return value < base ? value : -1;
     }
-
-    // Whether a line end starts at the position, which is not the end.
-    bool AtLineEnd() const { return Bytes[Position] == '\n' || Bytes[Position] == '\r'; }
 
     // Takes the line end at the position, if there is one: CR LF is one.
     void TakeLineEnd()

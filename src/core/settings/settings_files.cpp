@@ -51,25 +51,40 @@ SettingsChain Refused(SettingsChain chain, const std::string &path, std::uint64_
 
 // What one look at a settings file found.
 struct FileLook {
-    std::string Key; // FileKey: the same for every spelling of the file
+    std::string Key; // FileKey, when asked for: the same for every spelling of the file
     bool Exists = false;
     BoundedFileRead Read; // its bytes, or its size when too large to be read at all
 };
 
-// The file's identity, existence and bytes in one call on a worker, waited
-// for at most AnswerWaitMilliseconds; none when the call did not answer, and
-// then fault says why: NoAnswer when its server did not answer in time,
-// OutOfMemory or Other when the call failed.
-std::optional<FileLook> LookAt(const std::string &path, FileFault &fault)
+// Whether a look finds the file's identity too: only a chain that has
+// followed a redirection needs it, to tell a redirection back to a file it
+// has read, and finding it costs more than reading a small file.
+enum class Identity { Wanted, NotWanted };
+
+// The file's existence and bytes (and identity, when wanted) in one call on
+// a worker, waited for at most AnswerWaitMilliseconds; none when the call
+// did not answer, and then fault says why: NoAnswer when its server did not
+// answer in time, OutOfMemory or Other when the call failed.
+std::optional<FileLook> LookAt(const std::string &path, Identity identity, FileFault &fault)
 {
-    return AnswerWithin<FileLook>(AnswerWaitMilliseconds, [path] {
+    return AnswerWithin<FileLook>(AnswerWaitMilliseconds, [path, identity] {
         FileLook look;
-        look.Key = FileKey(path.c_str());
+        if (identity == Identity::Wanted)
+            look.Key = FileKey(path.c_str());
         look.Exists = PathExists(path.c_str());
         if (look.Exists)
             look.Read = ReadWholeFileUpTo(path.c_str(), SettingsFileByteLimit);
         return look;
     }, &fault);
+}
+
+// The identity of a file the chain has read and follows a redirection
+// from; its path's, in one case, when the system does not answer in time: a
+// loop through another spelling of it then shows at the next file.
+std::string IdentityOf(const std::string &path)
+{
+    return AnswerWithin<std::string>(AnswerWaitMilliseconds, [path] { return FileKey(path.c_str()); })
+        .value_or("path " + UpperCase(path));
 }
 
 std::optional<SettingsFileProblem> ProblemOf(const SettingsDocument &document)
@@ -120,7 +135,8 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
             return WithProblemPath(std::move(chain));
         }
         FileFault lookFault = FileFault::None;
-        std::optional<FileLook> look = LookAt(next, lookFault);
+        std::optional<FileLook> look =
+            LookAt(next, reading.empty() ? Identity::NotWanted : Identity::Wanted, lookFault);
         if (!look && lookFault == FileFault::NoAnswer) {
             filesAsRead[key] = {std::nullopt, {}, true, true};
             chain.Problem = SettingsFileProblem::NoAnswer;
@@ -177,7 +193,7 @@ SettingsChain ReadSettingsChain(const std::string &path, std::string sharedPath,
                                std::move(fileText.CodePageLines), std::move(cutLines)});
         if (!follow)
             return WithProblemPath(std::move(chain));
-        reading.push_back(look->Key);
+        reading.push_back(reading.empty() ? IdentityOf(next) : look->Key);
         next = sharedPath;
     }
 }

@@ -3,15 +3,21 @@
 #ifndef DIRVANE_EQUAL_IGNORING_CASE_H
 #define DIRVANE_EQUAL_IGNORING_CASE_H
 
-#include <cctype>
 #include <string_view>
+
+// The ASCII letter in lower case; any other byte as it is, whatever the
+// locale the host has set.
+constexpr char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 inline bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
             return false;
     }
     return true;

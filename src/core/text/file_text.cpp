@@ -1,5 +1,6 @@
 #include "core/text/file_text.h"
 
+#include "core/text/line_numbers.h"
 #include "core/text/utf8.h"
 #include "os/os_services.h"
 
@@ -17,9 +18,7 @@ FileTextReading ReadFileText(std::string_view bytes)
     }
     reading.Text.reserve(bytes.size() + bytes.size() / 8);
     for (std::size_t line = 1; at < bytes.size(); ++line) {
-        std::size_t end = bytes.find_first_of("\r\n", at);
-        if (end == std::string_view::npos)
-            end = bytes.size();
+        const std::size_t end = LineEndFrom(bytes, at);
         std::size_t next = end;
         if (next < bytes.size() && bytes[next] == '\r')
             ++next;

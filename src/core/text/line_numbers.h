@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// Where the line the position is on ends: the first carriage return or
+// line feed at or after it, or the text's end.
+std::size_t LineEndFrom(std::string_view text, std::size_t position);
+
 // The line the position in the text is on.
 std::size_t LineNumberAt(std::string_view text, std::size_t position);
 

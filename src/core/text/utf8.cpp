@@ -1,5 +1,8 @@
 #include "core/text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 bool IsContinuation(unsigned char byte)
@@ -77,6 +80,15 @@ std::uint32_t Utf8CodePoint(std::string_view character)
 bool IsUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
+        // Plain ASCII, eight bytes at a time: most of any file.
+        std::uint64_t eight = 0;
+        if (bytes.size() >= sizeof eight) {
+            std::memcpy(&eight, bytes.data(), sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                bytes.remove_prefix(sizeof eight);
+                continue;
+            }
+        }
         const std::size_t length = Utf8CharacterLength(bytes);
         if (length == 0)
             return false;

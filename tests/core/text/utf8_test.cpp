@@ -39,6 +39,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"a code-page text that looks like two characters", "\xC3\xA9\xE9", false}),
     [](const ::testing::TestParamInfo<Utf8Case> &info) { return "Case" + std::to_string(info.index); });
 
+// Long texts are looked at eight bytes at a time: a character that is not
+// ASCII, well formed or not, is seen wherever it falls among them.
+TEST(Utf8Check, SeesACharacterAtEveryPlaceOfALongText)
+{
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::string text(24, 'a');
+        text[at] = '\xF6';
+        EXPECT_FALSE(IsUtf8(text)) << "a code-page byte at " << at;
+        text.replace(at, 1, "\xC3\xB6");
+        EXPECT_TRUE(IsUtf8(text)) << "a two-byte character at " << at;
+        text.erase(at + 1, 1);
+        EXPECT_FALSE(IsUtf8(text)) << "a character cut short at " << at;
+    }
+}
+
 TEST(Utf8Characters, AreWalkedWithTheirCodePoints)
 {
     const std::string text = "a\xC3\xB6\xE6\x97\xA5\xF0\x9F\x98\x80";
