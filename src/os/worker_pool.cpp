@@ -68,6 +68,11 @@ void TakeJobs(const std::shared_ptr<Pool> &pool)
         }
         std::function<void()> job = std::move(pool->Jobs.front());
         pool->Jobs.pop_front();
+        // Idle workers wake one another while jobs are left, rather than all
+        // at once at the caller's call: a crowd of threads waking together
+        // on two cores takes the processors from the caller, Layout's thread.
+        if (!pool->Jobs.empty() && pool->Idle > 0)
+            pool->JobWaiting.NotifyOne();
         const bool another = WantsWorker(*pool);
         hold.unlock();
         if (another)
@@ -90,10 +95,7 @@ void RunOnWorker(std::function<void()> job, std::size_t copies)
         for (std::size_t copy = 1; copy < copies; ++copy)
             pool->Jobs.push_back(job);
         pool->Jobs.push_back(std::move(job));
-        if (copies == 1)
-            pool->JobWaiting.NotifyOne();
-        else
-            pool->JobWaiting.NotifyAll();
+        pool->JobWaiting.NotifyOne();
         another = WantsWorker(*pool);
     }
     if (another)
