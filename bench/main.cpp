@@ -1,4 +1,5 @@
-// dirvane_bench RESULTS.json: times the built module's quick switch and the
+// dirvane_bench RESULTS.json [SLOW_BACKING SLOW_MOUNT SLOW_LOOKUPS
+// LOOKUP_DELAY_MS]: times the built module's quick switch and the
 // manager's opening and closing inside layoutsim for catalogues of 10 to
 // 10,000 entries, each against the least work it must do, and, given a slow
 // file server, the manager's opening on it; prints the table and writes the
@@ -125,12 +126,12 @@ FixedFigures MeasureFixed(const ModuleRuns &runs, const BenchTree &tree)
 int main(int argc, char **argv)
 {
     if (argc != 2 && argc != 6) {
-        std::cerr << "usage: dirvane_bench RESULTS.json [SLOW_BACKING SLOW_MOUNT LOOKUP_DELAY_MS SLOW_RELEASE]\n";
+        std::cerr << "usage: dirvane_bench RESULTS.json [SLOW_BACKING SLOW_MOUNT SLOW_LOOKUPS LOOKUP_DELAY_MS]\n";
         return 2;
     }
     std::optional<ReleaseAtEnd> release;
     if (argc == 6)
-        release.emplace(argv[5]);
+        release.emplace(argv[4]);
     try {
         const std::size_t largest = Plans[std::size(Plans) - 1].Entries;
         std::cerr << "bench: making " << largest << " content directories\n";
@@ -144,8 +145,9 @@ int main(int argc, char **argv)
             results.Sizes.push_back(Measure(runs, tree.Catalogue(plan.Entries), plan.Repetitions));
         }
         if (argc == 6) {
-            const SlowServer server{argv[2], argv[3], std::stod(argv[4])};
+            const SlowServer server{argv[2], argv[3], argv[4], std::stod(argv[5])};
             results.LookupDelay = server.LookupDelay;
+            results.LookupsPerTest = LookupsPerTest(server);
             for (const SlowPlan &plan : SlowPlans) {
                 std::cerr << "bench: " << plan.Entries << " entries on the slow server"
                           << (plan.OneSilent ? ", one never answering, " : ", ") << plan.Repetitions << " runs\n";

@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "core/catalogue/content_dir_entry.h"
+#include "os/os_services.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,11 +56,21 @@ const std::pair<const char *, Spread SizeFigures::*> ModuleMeasures[] = {
     {"manager closing's share", &SizeFigures::CloseShare},
 };
 
-// The least a slow-storage opening can take: one lookup's delay (the tests
-// all at once) plus the usual floor of the same catalogue.
+// The least a slow-storage opening can take: the delays of one test's
+// lookups, which follow one another (every test at once, as on a real
+// server), plus the usual floor of the same catalogue.
 double SlowFloor(const Results &results, const SizeFigures &usual)
 {
-    return results.LookupDelay + usual.ManagerFloor.Median;
+    return static_cast<double>(results.LookupsPerTest) * results.LookupDelay + usual.ManagerFloor.Median;
+}
+
+// The least the tests can take on the pool's workers, MostWorkers at once:
+// a round of one test's lookups for each MostWorkers tests, were the
+// opening to wait for them all, plus the usual floor.
+double BestOnThePool(const Results &results, const SlowFigures &slow, const SizeFigures &usual)
+{
+    const std::size_t rounds = (slow.Entries + MostWorkers - 1) / MostWorkers;
+    return static_cast<double>(rounds * results.LookupsPerTest) * results.LookupDelay + usual.ManagerFloor.Median;
 }
 
 std::vector<Target> TargetsOf(const Results &results)
@@ -80,8 +91,8 @@ std::vector<Target> TargetsOf(const Results &results)
             continue;
         const std::string at = " at " + std::to_string(slow.Entries) + " entries" +
                                (slow.OneSilent ? ", one never answering" : "");
-        if (slow.Entries >= 1000 && !slow.OneSilent)
-            targets.push_back({"slow-storage opening within 3x one lookup's delay plus the usual floor" + at,
+        if (slow.Entries >= 1000)
+            targets.push_back({"slow-storage opening within 3x one test's lookups' delays plus the usual floor" + at,
                                slow.ManagerOpen.Median / SlowFloor(results, *usual), 3});
         targets.push_back({"slow-storage opening within the overall wait plus the usual opening" + at,
                            slow.ManagerOpen.Median / (ListAnswerWaitMilliseconds + usual->ManagerOpen.Median), 1});
@@ -150,9 +161,12 @@ void PrintReport(std::ostream &out, const Results &results)
 
     if (!results.Slow.empty()) {
         out << "\nOn a slow file server (every lookup answers after " << Format("%.0f", results.LookupDelay)
-            << " ms; a silent entry never answers):\n\n"
-            << "| entries | silent entry | runs | manager open | floor: delay + usual floor | ratio | usual open |\n"
-            << "|--:|--|--:|--:|--:|--:|--:|\n";
+            << " ms, and one existence test makes " << results.LookupsPerTest
+            << " lookups, one after another; a silent entry never answers).  The floor: one test's\n"
+            << "lookups' delays plus the usual floor; the best on the pool: a round of them for each "
+            << MostWorkers << " tests, were every test waited for.\n\n"
+            << "| entries | silent entry | runs | manager open | floor | ratio | best on the pool | usual open |\n"
+            << "|--:|--|--:|--:|--:|--:|--:|--:|\n";
         for (const SlowFigures &slow : results.Slow) {
             const SizeFigures *usual = SizeOf(results, slow.Entries);
             if (!usual)
@@ -160,7 +174,9 @@ void PrintReport(std::ostream &out, const Results &results)
             const double floor = SlowFloor(results, *usual);
             out << "| " << slow.Entries << " | " << (slow.OneSilent ? "yes" : "no") << " | " << slow.Repetitions
                 << " | " << Milliseconds(slow.ManagerOpen) << " | " << Format("%.3f", floor) << " | "
-                << Times(slow.ManagerOpen.Median / floor) << " | " << Format("%.3f", usual->ManagerOpen.Median)
+                << Times(slow.ManagerOpen.Median / floor) << " | "
+                << Format("%.3f", BestOnThePool(results, slow, *usual)) << " | "
+                << Format("%.3f", usual->ManagerOpen.Median)
                 << " |\n";
         }
     }
@@ -211,6 +227,7 @@ void WriteResults(const std::string &path, const Results &results)
                         {"one_never_answering", figures.OneSilent},
                         {"repetitions", figures.Repetitions},
                         {"lookup_delay_ms", results.LookupDelay},
+                        {"lookups_per_test", results.LookupsPerTest},
                         {"manager_open_ms", SpreadJson(figures.ManagerOpen)}});
     const nlohmann::ordered_json document = {
         {"sizes", sizes},

@@ -36,9 +36,11 @@ struct FixedFigures {
 struct Results {
     std::vector<SizeFigures> Sizes;
     FixedFigures Fixed;
-    // On a slow file server, when one was given; its lookups' delay.
+    // On a slow file server, when one was given; its lookups' delay, and
+    // the lookups one existence test makes there.
     std::vector<SlowFigures> Slow;
     double LookupDelay = 0;
+    std::size_t LookupsPerTest = 0;
 };
 
 // The table of every size (medians, quartiles in brackets; the module's

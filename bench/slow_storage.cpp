@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -43,7 +44,37 @@ void MeetEveryName(const std::vector<std::string> &directories)
         meeter.join();
 }
 
+std::size_t LinesIn(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("bench: cannot read the slow server's record " + path);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(file, line);)
+        ++lines;
+    return lines;
+}
+
 } // namespace
+
+std::size_t LookupsPerTest(const SlowServer &server)
+{
+    MakeDirectory(server.Backing + "\\Probe");
+    MakeDirectory(server.Backing + "\\Probe\\Job");
+    const std::string directory = server.Mount + "\\Probe\\Job";
+    // The fewest of a few tests: the record grows only by the server's own
+    // lookups, none of which else runs meanwhile, and the first meets the names.
+    std::size_t fewest = 0;
+    for (int test = 0; test < 3; ++test) {
+        const std::size_t before = LinesIn(server.Lookups);
+        const DWORD attributes = GetFileAttributesA(directory.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            throw std::runtime_error("bench: the slow server does not show " + directory);
+        const std::size_t lookups = LinesIn(server.Lookups) - before;
+        fewest = test == 0 ? lookups : std::min(fewest, lookups);
+    }
+    return fewest;
+}
 
 ReleaseAtEnd::~ReleaseAtEnd()
 {

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
 
 struct SlowFigures {
     std::size_t Entries = 0;
@@ -18,19 +17,29 @@ struct SlowFigures {
     Spread ManagerOpen;
 };
 
-// The slow server: the folder behind it (written at once) and its mount,
-// both as Windows paths, and the delay of every lookup.
+// The slow server: the folder behind it (written at once), its mount and
+// its record of the names asked (a line each), as Windows paths, and the
+// delay of every lookup.
 struct SlowServer {
     std::string Backing;
     std::string Mount;
+    std::string Lookups;
     double LookupDelay = 0; // milliseconds
 };
 
+// How many lookups one existence test of a directory on the server makes,
+// the module's test (GetFileAttributesW), counted in the server's record:
+// the lookups of each test follow one another, so one test takes that
+// many delays however many run at once.  Throws std::runtime_error when
+// the directory cannot be made or the record read.
+std::size_t LookupsPerTest(const SlowServer &server);
+
 // Makes the server answer every lookup it holds when it goes, by the file
-// it watches for: a process cannot end while a lookup of its own is held.
+// it watches for (its record's name and ".release"): a process cannot end
+// while a lookup of its own is held.
 class ReleaseAtEnd {
 public:
-    explicit ReleaseAtEnd(std::string marker) : Marker(std::move(marker)) {}
+    explicit ReleaseAtEnd(const std::string &lookups) : Marker(lookups + ".release") {}
     ~ReleaseAtEnd();
     ReleaseAtEnd(const ReleaseAtEnd &) = delete;
     ReleaseAtEnd &operator=(const ReleaseAtEnd &) = delete;

@@ -31,8 +31,8 @@ if [ -e /dev/fuse ]; then
   trap stop_server EXIT
   for _ in $(seq 200); do [ -e "$server/mount/mounted" ] && break; sleep 0.05; done
   if [ -e "$server/mount/mounted" ]; then
-    slow=("Z:${server//\//\\}\\backing" "Z:${server//\//\\}\\mount" "$lookup_delay"
-          "Z:${server//\//\\}\\lookups.release")
+    slow=("Z:${server//\//\\}\\backing" "Z:${server//\//\\}\\mount" "Z:${server//\//\\}\\lookups"
+          "$lookup_delay")
     # What the server itself takes: a stat of each of 100 or 1,000 names at
     # once, from as many threads, on names it has not met and then again.
     for count in 100 1000; do
