@@ -42,24 +42,32 @@ protected:
         ASSERT_TRUE(drive->Mounted()) << drive->Problem();
     }
 
+    // The module's lookups still held in the dead folder answer before the
+    // host goes: its end may wait on the threads that made them.
+    void TearDown() override
+    {
+        if (drive)
+            drive->LetHeldLookupsGo();
+        host.reset();
+    }
+
     // Loads the module into a Layout of the era whose content directory is
-    // the one given, and starts the server; the host once its panel waits
-    // or the activation has returned.
-    std::unique_ptr<layoutsim::Host> Start(const std::string &server, const std::string &contentDir)
+    // the one given, and starts the server; returns once its panel waits or
+    // the activation has returned.
+    void Start(const std::string &server, const std::string &contentDir)
     {
         layoutsim::HostOptions options = dirs.Options(contentDir);
         options.era = GetParam();
-        auto host = std::make_unique<layoutsim::Host>(options);
+        host = std::make_unique<layoutsim::Host>(options);
         std::string error;
         EXPECT_TRUE(host->load(DIRVANE_MODULE_PATH, error)) << error;
         EXPECT_TRUE(host->start(server));
-        return host;
     }
 
-    static std::vector<std::string> ExistsCells(layoutsim::Host &host)
+    static std::vector<std::string> ExistsCells(layoutsim::Host &shown)
     {
         std::vector<std::string> cells;
-        const std::optional<layoutsim::ControlView> list = host.control("Available Content Dirs");
+        const std::optional<layoutsim::ControlView> list = shown.control("Available Content Dirs");
         for (const std::vector<std::string> &row : list->rows)
             cells.push_back(row.at(ExistsColumn));
         return cells;
@@ -68,6 +76,7 @@ protected:
     LayoutDirs dirs;
     std::unique_ptr<SlowDrive> drive;
     const std::string local = dirs.Content.MakeDir("Local");
+    std::unique_ptr<layoutsim::Host> host;
 };
 
 TEST_P(SlowStorage, TheManagerOpensWithoutWaitingForADirectoryThatNeverAnswers)
@@ -79,7 +88,7 @@ TEST_P(SlowStorage, TheManagerOpensWithoutWaitingForADirectoryThatNeverAnswers)
     ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + "CreateBase 0\r\n" + EntryBlock("Jobs", 0, jobs.c_str()) +
                                  EntryBlock("Gone", 0, gone.c_str()) + EntryBlock("Shots", 0, deadShots.c_str()) +
                                  EntryBlock("Local", 0, local.c_str())));
-    const std::unique_ptr<layoutsim::Host> host = Start("KX-V_Dirvane", local);
+    Start("KX-V_Dirvane", local);
 
     // The panel is up while the dead folder's lookup is still held: the
     // opening did not wait for it.
@@ -108,7 +117,7 @@ TEST_P(SlowStorage, ASwitchToADirectoryThatNeverAnswersIsReportedAndChangesNothi
     const std::string deadShots = drive->Dead("Shots");
     ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + "CreateBase 0\r\n" + EntryBlock("Shots", 0, deadShots.c_str()) +
                                  EntryBlock("Local", 0, local.c_str())));
-    const std::unique_ptr<layoutsim::Host> host = Start("KX-V_Dirvane", local);
+    Start("KX-V_Dirvane", local);
     ASSERT_TRUE(host->click("Modify Dirs"));
     ASSERT_TRUE(host->select("Available Content Dirs", 0));
     ASSERT_TRUE(host->click("Set Content Directory"));
@@ -134,7 +143,7 @@ TEST_P(SlowStorage, TheQuickSwitchToAReachableEntryNeverLooksAtAnUnreachableOne)
     ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + "SkiptoEntry 1\r\n" +
                                  EntryBlock("Shots", 0, drive->Dead("Shots").c_str()) +
                                  EntryBlock("Jobs", 0, jobs.c_str())));
-    const std::unique_ptr<layoutsim::Host> host = Start("KX-V_Skipto", local);
+    Start("KX-V_Skipto", local);
     EXPECT_TRUE(host->finished());
     EXPECT_EQ(host->finishRun(), 0);
     EXPECT_EQ(host->commands(), std::vector<std::string>{"ContentDirectory " + jobs});
@@ -151,7 +160,7 @@ TEST_P(SlowStorage, ASharedCatalogueThatNeverAnswersIsReportedAndNeverSavedOver)
     const std::string config =
         SettingsHeader + EntryBlock("Local", 0, local.c_str()) + "RemotePath " + shared + "\r\nUseRemotePath\r\n";
     ASSERT_TRUE(dirs.WriteConfig(config));
-    const std::unique_ptr<layoutsim::Host> host = Start("KX-V_Dirvane", local);
+    Start("KX-V_Dirvane", local);
     EXPECT_THAT(MessagesShown(*host),
                 ElementsAre("message: Dirvane Error:  The config file's server did not answer within 5 seconds | " +
                             shared));

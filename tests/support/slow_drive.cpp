@@ -72,11 +72,17 @@ SlowDrive::~SlowDrive()
 {
     if (!Mounted())
         return;
-    // Lets every lookup held in the dead folder answer, then unmounts.
-    records_.MakeFile("lookups.release");
-    Awaits(records_.Inside("lookups.released"), true);
+    LetHeldLookupsGo();
     RunChild("/usr/bin/fusermount3", {"-u", "-z", UnixPathOf(mount_.Path())});
     Awaits(Inside("mounted"), false);
+}
+
+void SlowDrive::LetHeldLookupsGo() const
+{
+    if (!Mounted())
+        return;
+    records_.MakeFile("lookups.release");
+    Awaits(records_.Inside("lookups.released"), true);
 }
 
 std::string SlowDrive::Inside(std::string_view relative) const

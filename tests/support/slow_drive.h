@@ -4,6 +4,11 @@
 // anything inside its folder "dead" never answers while the drive is there.
 // Files are made and read through the folder behind it, so that the test
 // itself never waits on the drive.
+//
+// A thread held in a lookup sits in the kernel where no signal reaches it,
+// so nothing that waits for it to stop, suspend or end (a host's end, Wine's
+// own, a debugger) gets on until the lookup is let go: a test lets them go
+// (LetHeldLookupsGo) before it ends whatever made them.
 #pragma once
 
 #include "support/scratch_dir.h"
@@ -16,6 +21,7 @@
 class SlowDrive {
 public:
     explicit SlowDrive(unsigned delayMilliseconds);
+    // Lets the held lookups go, if not yet, then unmounts.
     ~SlowDrive();
     SlowDrive(const SlowDrive &) = delete;
     SlowDrive &operator=(const SlowDrive &) = delete;
@@ -35,6 +41,10 @@ public:
     bool Write(std::string_view relative, std::string_view bytes) const;
     std::optional<std::string> Read(std::string_view relative) const;
     std::vector<std::string> Entries() const { return backing_.Entries(); }
+
+    // Lets every lookup held in the dead folder answer, and every one to
+    // come; returns once the drive says it has.
+    void LetHeldLookupsGo() const;
 
     // Every name the drive was asked to look up so far, in the drive's own
     // form ("/dead/Team.cfg"), in order.
