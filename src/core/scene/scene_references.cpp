@@ -88,6 +88,8 @@ public:
                                 ": it may have been cut");
         if (lines.EndsCut())
             Out.Notes.push_back("the last line has no line end: the file may have been cut inside it");
+        if (Unlisted > 0)
+            Out.Notes.push_back(Plural(Unlisted, "more line", "more lines") + " passed over, not listed");
         if (NonTextLines > 0)
             Out.Notes.push_back(Plural(NonTextLines, "line holds", "lines hold") +
                                 " bytes that are not text, the first line " + std::to_string(FirstNonTextLine) +
@@ -135,7 +137,17 @@ private:
         Out.References.push_back(std::move(reference));
     }
 
-    void PassOver(const SceneLine &line) { Out.PassedOverItems.push_back({line.Number, std::string(line.Text)}); }
+    // The first lines passed over are listed; past them, a plug-in's data of
+    // millions of short lines would cost many times the file's size, so the
+    // rest are only counted.
+    void PassOver(const SceneLine &line)
+    {
+        constexpr std::size_t MostListed = 1000;
+        if (Out.PassedOverItems.size() < MostListed)
+            Out.PassedOverItems.push_back({line.Number, std::string(line.Text)});
+        else
+            ++Unlisted;
+    }
 
     FileReading &Out;
     BlockTracker Blocks;
@@ -143,6 +155,7 @@ private:
     std::size_t PluginLine = 0;
     std::size_t NonTextLines = 0;
     std::size_t FirstNonTextLine = 0;
+    std::size_t Unlisted = 0;
 };
 
 } // namespace

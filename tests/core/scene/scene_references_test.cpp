@@ -211,6 +211,23 @@ TEST(SceneReferences, KeepsTheBytesOfAnyEncoding)
     EXPECT_EQ(reading.References[1].Written, codePage);
 }
 
+// A plug-in's data of many lines not understood costs a bounded list; the
+// lines past it are counted.
+TEST(SceneReferences, ListsAThousandLinesPassedOverAndCountsTheRest)
+{
+    std::string bytes = Scene(3, {"Plugin MasterHandler 1 Big"});
+    for (int i = 0; i < 1500; ++i)
+        bytes += "word\n";
+    bytes += "EndPlugin\nLoadObjectLayer 1 last.lwo\n";
+    const FileReading reading = ReadSceneReferences(bytes);
+    EXPECT_EQ(reading.PassedOverItems.size(), 1000u);
+    EXPECT_EQ(reading.PassedOverItems.back().Line, 1004u);
+    ASSERT_EQ(reading.Notes.size(), 1u);
+    EXPECT_EQ(reading.Notes[0], "500 more lines passed over, not listed");
+    ASSERT_EQ(reading.References.size(), 1u);
+    EXPECT_EQ(reading.References[0].Line, 1506u);
+}
+
 struct NotASceneCase {
     const char *What;
     std::string Bytes;
