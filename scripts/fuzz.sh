@@ -8,7 +8,7 @@ seconds="${FUZZ_SECONDS:-300}"
 cmake --preset native >/dev/null
 cmake --build --preset native -- -j"$(nproc)"
 failed=0
-for name in settings_document settings_merge template path_text scene_references; do
+for name in settings_document settings_merge template path_text scene_references object_references; do
   bash scripts/run-fuzzer.sh "build/native/fuzz/fuzz_$name" "$name" "$seconds" build/fuzz || failed=1
 done
 exit "$failed"
