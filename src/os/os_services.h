@@ -104,6 +104,11 @@ inline constexpr unsigned AnswerWaitMilliseconds = 5000;
 // give the same key); for one that is not, its full path in one case.
 std::string FileKey(const char *path);
 
+// The path made full from the current folder and drive, as the system makes
+// it, nothing opened (a path given on a command line); none for null or
+// when the system cannot say.
+std::optional<std::string> FullPath(const char *path);
+
 // The size in bytes of the file at the path, found without opening it; none
 // when there is no such file (or it is a directory) or the system will not say.
 std::optional<std::uint64_t> FileSize(const char *path);

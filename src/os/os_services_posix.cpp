@@ -123,6 +123,20 @@ std::string EnvironmentBlock()
     return block;
 }
 
+std::optional<std::string> FullPath(const char *path)
+{
+    if (!path || !*path)
+        return std::nullopt;
+    if (*path == '/')
+        return std::string(path);
+    char *folder = getcwd(nullptr, 0);
+    if (!folder)
+        return std::nullopt;
+    std::string full = std::string(folder) + '/' + path;
+    std::free(folder);
+    return full;
+}
+
 // ASCII letters only: the native build's comparisons need no more.
 std::string UpperCase(std::string text)
 {

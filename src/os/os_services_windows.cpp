@@ -270,6 +270,15 @@ void RemoveFile(const std::string &path)
         DeleteFileW(wide->c_str());
 }
 
+std::optional<std::string> FullPath(const char *path)
+{
+    const std::optional<std::wstring> wide = path ? WideFromUtf8(path) : std::nullopt;
+    const std::optional<std::wstring> full = wide && !wide->empty() ? FullPathOf(*wide) : std::nullopt;
+    if (!full)
+        return std::nullopt;
+    return Utf8FromWide(OrdinaryForm(*full));
+}
+
 std::string FileKey(const char *path)
 {
     const std::optional<std::wstring> wide = SystemPath(path);

@@ -2,6 +2,7 @@
 
 #include "edit_commands.h"
 #include "read_commands.h"
+#include "which_command.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ constexpr const char *ListDetails =
     "With --json: an array of objects with the keys index, quick (true/false), name,\n"
     "mode (\"dir\"/\"env\"), path, variable, resolved (each a text or null) and exists (true/false).";
 
+constexpr const char *WhichDetails =
+    "Of the entries whose directory (as resolve gives it) holds PATH, the deepest: #N 'NAME' holds it: DIRECTORY.\n"
+    "Entries that resolve to nothing are passed over and named on standard error.\n"
+    "Exit status 0 when an entry holds PATH, 1 when none does.\n"
+    "With --json: one object with the keys index, name and directory (null when no entry holds PATH)\n"
+    "and unresolved, the names of the entries passed over.";
+
 } // namespace
 
 const std::vector<Command> &Commands()
@@ -35,6 +43,9 @@ const std::vector<Command> &Commands()
          "Exit status 1, with a message on standard error, when the entry resolves to nothing or "
          "to a directory that does not exist.",
          RunResolve},
+        {"which", "Print the entry whose directory holds a file or folder",
+         {{"PATH", "the file or folder, from the current folder when not a full path"}}, true, WhichDetails,
+         RunWhich},
         {"check", "Print the entries that resolve to nothing or to a missing directory", {}, false,
          "Exit status 1 when there is one, 0 when every entry resolves to an existing directory.", RunCheck},
         {"add", "Add an entry for a directory",

@@ -9,7 +9,7 @@
 struct Invocation {
     std::string SettingsPath;           // the file --config names or --settings-dir holds
     std::vector<std::string> Arguments; // the command's arguments, in the order of its usage
-    bool Json = false;                  // "list --json"
+    bool Json = false;                  // --json, for a command that offers it
 };
 
 struct CommandArgument {
