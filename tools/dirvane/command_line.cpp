@@ -148,6 +148,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
             ->type_name("DIR");
     const CLI::Option *fileOption = app.add_option("--config", file, "the settings file")->type_name("FILE");
 
+    std::string content;
     ParsedCommandLine parsed;
     std::deque<std::vector<std::string>> arguments; // stable places for the parser to fill
     std::vector<std::pair<CLI::App *, const Command *>> subcommands;
@@ -160,6 +161,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
             sub->add_option(command.Arguments[i].Name, values[i], command.Arguments[i].Description)->required();
         if (command.OffersJson)
             sub->add_flag("--json", parsed.Call.Json, "print JSON instead of the aligned text");
+        if (command.OffersContent)
+            sub->add_option("--content", content, "the content directory; then no settings file is read")
+                ->type_name("DIR");
         subcommands.emplace_back(sub, &command);
     }
 
@@ -181,12 +185,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &commandLine)
                           WrongUse(app, error, chosen == subcommands.end() ? nullptr : chosen->second, commandLine));
     }
 
-    parsed.Call.SettingsPath = SettingsPath(directory, file, directoryOption->count() > 0, fileOption->count() > 0);
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
         if (subcommands[i].first->parsed()) {
             parsed.Chosen = subcommands[i].second;
             parsed.Call.Arguments = arguments[i];
+            if (const CLI::Option *given = subcommands[i].first->get_option_no_throw("--content");
+                given && given->count() > 0) {
+                if (content.empty())
+                    throw ToolFailure(ExitWrongUse, "--content names no directory");
+                parsed.Call.ContentDirectory = content;
+            }
         }
     }
+    // A content directory given stands in for the catalogue: no settings file is needed.
+    const bool settingsGiven = directoryOption->count() > 0 || fileOption->count() > 0;
+    if (!parsed.Call.ContentDirectory || settingsGiven)
+        parsed.Call.SettingsPath =
+            SettingsPath(directory, file, directoryOption->count() > 0, fileOption->count() > 0);
     return parsed;
 }

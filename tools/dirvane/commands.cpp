@@ -2,6 +2,7 @@
 
 #include "edit_commands.h"
 #include "read_commands.h"
+#include "scene_command.h"
 #include "which_command.h"
 
 namespace {
@@ -32,6 +33,20 @@ constexpr const char *WhichDetails =
     "With --json: one object with the keys index, name and directory (null when no entry holds PATH)\n"
     "and unresolved, the names of the entries passed over.";
 
+constexpr const char *SceneDetails =
+    "The objects a scene loads are read in turn for the images they name. Each reference is\n"
+    "resolved against the content directory: --content DIR, else the entry whose directory holds\n"
+    "FILE (as which finds it), else the folder above the Scenes folder FILE lies in, else FILE's\n"
+    "own folder. One line per reference, problems first: found, missing, outside (not in the\n"
+    "content directory), no answer (its server did not answer within 5 seconds), not a path, or\n"
+    "written (a render output, not tested); then a summary line.\n"
+    "Exit status 0 when every object and image is found inside the content directory, 1 when one\n"
+    "is not, 3 when FILE cannot be read or is neither a scene nor an object. Caches, outputs and\n"
+    "other files are listed, never counted.\n"
+    "With --json: one object with the keys scene, format, content_dir, content_from, entry,\n"
+    "references (kind, written, path, exists, inside, in, line), missing, outside, unanswered,\n"
+    "notes and passed_over (in, line, text).";
+
 } // namespace
 
 const std::vector<Command> &Commands()
@@ -46,6 +61,8 @@ const std::vector<Command> &Commands()
         {"which", "Print the entry whose directory holds a file or folder",
          {{"PATH", "the file or folder, from the current folder when not a full path"}}, true, WhichDetails,
          RunWhich},
+        {"scene", "Print every file a scene or object refers to, and whether the render will find it",
+         {{"FILE", "the scene (.lws) or object (.lwo)"}}, true, SceneDetails, RunScene, true},
         {"check", "Print the entries that resolve to nothing or to a missing directory", {}, false,
          "Exit status 1 when there is one, 0 when every entry resolves to an existing directory.", RunCheck},
         {"add", "Add an entry for a directory",

@@ -2,6 +2,7 @@
 #ifndef DIRVANE_COMMANDS_H
 #define DIRVANE_COMMANDS_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ struct Invocation {
     std::string SettingsPath;           // the file --config names or --settings-dir holds
     std::vector<std::string> Arguments; // the command's arguments, in the order of its usage
     bool Json = false;                  // --json, for a command that offers it
+    // --content, for a command that offers it: the content directory given,
+    // and then no settings file is needed (SettingsPath may be empty).
+    std::optional<std::string> ContentDirectory;
 };
 
 struct CommandArgument {
@@ -24,6 +28,7 @@ struct Command {
     bool OffersJson;
     const char *Details; // more for the command's --help, or null
     int (*Run)(const Invocation &call);
+    bool OffersContent = false; // takes --content DIR in place of a settings file
 };
 
 const std::vector<Command> &Commands();

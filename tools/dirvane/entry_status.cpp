@@ -12,8 +12,10 @@ bool HoldsNul(const std::string &text)
     return text.find('\0') != std::string::npos;
 }
 
-// The directory the entry stands for now, its texts taken whole: a path
-// with a NUL inside names no directory, and no variable's name holds one.
+} // namespace
+
+// The entry's texts are taken whole: a path with a NUL inside names no
+// directory, and no variable's name holds one.
 std::optional<std::string> ResolvedPath(const SettingsEntry &entry)
 {
     if (entry.Mode == SpecificDir)
@@ -22,8 +24,6 @@ std::optional<std::string> ResolvedPath(const SettingsEntry &entry)
         return std::nullopt;
     return EnvironmentValue(entry.EnvVar->c_str());
 }
-
-} // namespace
 
 std::string EntryLabel(const SettingsDocument &catalogue, std::size_t index)
 {

@@ -10,6 +10,7 @@ enum ExitStatus : int {
     ExitSuccess = 0,
     ExitProblem = 1,  // a file cannot be read or written, an entry does not resolve
     ExitWrongUse = 2, // the command line asks for something that is not there
+    ExitUnreadable = 3, // scene: the file cannot be read, or is neither a scene nor an object
 };
 
 // Thrown by a command to end it: main writes "dirvane: " and the message, one

@@ -1,12 +1,10 @@
 #include "which_command.h"
 
-#include "catalogue_file.h"
 #include "entry_status.h"
 #include "shown_text.h"
 #include "tool_failure.h"
 #include "tool_output.h"
 
-#include "core/catalogue/holding_entry.h"
 #include "os/os_services.h"
 
 #include <nlohmann/json.hpp>
@@ -31,6 +29,17 @@ std::string WhichJson(const SettingsDocument &catalogue, const HoldingEntry &hol
 
 } // namespace
 
+HoldingEntry FindEntryHolding(const CatalogueFile &file, const std::string &path)
+{
+    std::vector<std::optional<std::string>> directories;
+    for (const SettingsEntry &entry : file.Catalogue.Entries)
+        directories.push_back(ResolvedPath(entry));
+    const HoldingEntry holding = FindHoldingEntry(directories, path);
+    for (const std::size_t index : holding.Unresolved)
+        PrintErr("dirvane: passed over " + EntryLabel(file.Catalogue, index) + ": it resolves to no full path\n");
+    return holding;
+}
+
 // The file's path is made full from the current folder; each entry's
 // directory is the one it stands for now, as resolve gives it.
 int RunWhich(const Invocation &call)
@@ -41,12 +50,7 @@ int RunWhich(const Invocation &call)
         throw ToolFailure(ExitWrongUse, Escaped(given) + ": not a path");
     const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
     PrintReadingNotes(file);
-    std::vector<std::optional<std::string>> directories;
-    for (const EntryStatus &status : StatusOfEntries(file.Catalogue))
-        directories.push_back(status.Resolved);
-    const HoldingEntry holding = FindHoldingEntry(directories, *path);
-    for (const std::size_t index : holding.Unresolved)
-        PrintErr("dirvane: passed over " + EntryLabel(file.Catalogue, index) + ": it resolves to no full path\n");
+    const HoldingEntry holding = FindEntryHolding(file, *path);
     if (call.Json) {
         PrintOut(WhichJson(file.Catalogue, holding));
     } else if (holding.Index) {
