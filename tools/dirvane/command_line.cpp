@@ -18,15 +18,16 @@ constexpr const char *Description =
     "Reads and edits Dirvane's catalogue of content directories, the one the Dirvane module keeps for Layout.";
 
 constexpr const char *Footer =
-    "Exactly one of --settings-dir and --config names the settings file. A file that redirects\n"
-    "to a shared file (UseRemotePath) is followed there, as the module does; a redirection\n"
-    "without a RemotePath, or to a relative one, is refused (only Layout knows where it leads):\n"
-    "give the shared file with --config. The catalogue is every entry of the files read, in\n"
-    "order, and edits are saved into the last of them, the one that holds the catalogue. An\n"
-    "edit locks that file, reads it as it is now, changes it and replaces it through a\n"
-    "temporary file, so edits run at once by several people or scripts all arrive; while\n"
-    "another save holds the lock, it waits up to 5 seconds. A redirecting file is left as it\n"
-    "is. Only add and add-env create a missing settings file.\n"
+    "Exactly one of --settings-dir and --config names the settings file (scene --content\n"
+    "needs neither). A file that redirects to a shared file (UseRemotePath) is followed there,\n"
+    "as the module does; a redirection without a RemotePath, or to a relative one, is refused\n"
+    "(only Layout knows where it leads): give the shared file with --config. The catalogue is\n"
+    "every entry of the files read, in order, and edits are saved into the last of them, the\n"
+    "one that holds the catalogue. An edit locks that file, reads it as it is now, changes it\n"
+    "and replaces it through a temporary file, so edits run at once by several people or\n"
+    "scripts all arrive; it waits as long as the lock changes hands, up to 20 seconds for any\n"
+    "one save that holds it. A redirecting file is left as it is. Only add and add-env create\n"
+    "a missing settings file.\n"
     "\n"
     "An argument that begins with - (an entry named -old) goes after --, which ends the\n"
     "options: dirvane --config FILE rename -- -old new.\n"
@@ -36,11 +37,12 @@ constexpr const char *Footer =
     "resolve too; list --json gives texts as JSON strings.\n"
     "\n"
     "Exit status: 0 done; 1 a settings file cannot be read or saved (nothing is changed),\n"
-    "an entry does not resolve to an existing directory (resolve, check), or the output\n"
-    "cannot be written (an edit says whether it was made); 2 wrong use: an unknown command,\n"
-    "option or entry, #N that is an index and another entry's name, a missing or extra\n"
-    "argument, a text too long, a new name of # and digits alone, an argument that is not\n"
-    "valid UTF-16.\n"
+    "an entry does not resolve to an existing directory (resolve, check), no entry holds the\n"
+    "path (which), an object or image is missing, outside or not answering (scene), or the\n"
+    "output cannot be written (an edit says whether it was made); 2 wrong use: an unknown\n"
+    "command, option or entry, #N that is an index and another entry's name, a missing or\n"
+    "extra argument, a text too long, a new name of # and digits alone, an argument that is\n"
+    "not valid UTF-16; 3 scene: the file cannot be read or is neither a scene nor an object.\n"
     "Run \"dirvane COMMAND --help\" for a command's help.";
 
 constexpr const char *NoFileGiven = "--config names no file";
