@@ -34,7 +34,6 @@ struct SceneCheck {
     ContentFrom From = ContentFrom::FilesFolder;
     std::optional<std::size_t> EntryIndex; // the entry that holds the file, when one does
     std::string EntryName;
-    std::vector<std::string> UnresolvedEntries; // the names of the entries passed over
     std::vector<CheckedReference> References;
     std::vector<std::string> Notes;
     std::vector<PassedOverIn> PassedOverItems;

@@ -52,8 +52,6 @@ void ChooseContentDirectory(const Invocation &call, SceneCheck &check)
     const CatalogueFile file = LoadCatalogue(call.SettingsPath, CatalogueUse::Read);
     PrintReadingNotes(file);
     const HoldingEntry holding = FindEntryHolding(file, check.File);
-    for (const std::size_t index : holding.Unresolved)
-        check.UnresolvedEntries.push_back(file.Catalogue.Entries.at(index).Name.value_or(""));
     if (holding.Index) {
         check.ContentDirectory = holding.Directory;
         check.From = ContentFrom::Entry;
