@@ -9,6 +9,7 @@
 #include "fixed_costs.h"
 #include "floors.h"
 #include "report.h"
+#include "scene_bench.h"
 #include "settings_scan.h"
 #include "slow_storage.h"
 
@@ -37,6 +38,14 @@ struct SlowPlan {
 
 // Each opening on the slow server takes a lookup's delay or more.
 constexpr SlowPlan SlowPlans[] = {{100, false, 20}, {1000, false, 10}, {100, true, 20}, {1000, true, 10}};
+// dirvane scene: a scene loading the objects, each naming ten images of its own.
+struct ScenePlan {
+    std::size_t Objects;
+    int Repetitions;
+};
+constexpr ScenePlan ScenePlans[] = {{100, 10}, {1000, 5}};
+constexpr std::size_t ImagesPerObject = 10;
+
 // Untimed runs first, so that every measure finds the files in the system's caches.
 constexpr int WarmUps = 2;
 
@@ -144,6 +153,12 @@ int main(int argc, char **argv)
             std::cerr << "bench: " << plan.Entries << " entries, " << plan.Repetitions << " runs\n";
             results.Sizes.push_back(Measure(runs, tree.Catalogue(plan.Entries), plan.Repetitions));
         }
+        for (const ScenePlan &plan : ScenePlans) {
+            std::cerr << "bench: dirvane scene, " << plan.Objects << " objects on local disk, " << plan.Repetitions
+                      << " runs\n";
+            results.Scenes.push_back(
+                MeasureSceneCheck(tree.SettingsRoot(), plan.Objects, ImagesPerObject, plan.Repetitions));
+        }
         if (argc == 6) {
             const SlowServer server{argv[2], argv[3], argv[4], std::stod(argv[5])};
             results.LookupDelay = server.LookupDelay;
@@ -154,6 +169,7 @@ int main(int argc, char **argv)
                 results.Slow.push_back(MeasureSlowOpening(runs, server, tree.SettingsRoot(), plan.Entries,
                                                           plan.OneSilent, plan.Repetitions));
             }
+
         }
         PrintReport(std::cout, results);
         WriteResults(argv[1], results);

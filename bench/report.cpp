@@ -103,6 +103,11 @@ std::vector<Target> TargetsOf(const Results &results)
         for (const auto &[name, measure] : ModuleMeasures)
             targets.push_back({std::string(name) + " at 10000 entries within 12x its figure at 1000",
                                RatioOf(tenThousand->*measure, thousand->*measure), 12});
+    for (const SceneFigures &scene : results.Scenes)
+        if (scene.Objects >= 1000)
+            targets.push_back({"dirvane scene within 3x its floor at " + std::to_string(scene.Objects) +
+                                   " objects and " + std::to_string(scene.Images) + " images",
+                               RatioOf(scene.Check, scene.Floor), 3});
     return targets;
 }
 
@@ -181,6 +186,18 @@ void PrintReport(std::ostream &out, const Results &results)
         }
     }
 
+    if (!results.Scenes.empty()) {
+        out << "\ndirvane scene on a scene loading every object, each naming ten images of its own, on local disk, from\n"
+            << "the program's start to its end (its start alone beside it), against its floor: every file read once\n"
+            << "and one existence test per distinct file, in this process.\n\n"
+            << "| objects | images | runs | dirvane scene | program start | floor | ratio |\n"
+            << "|--:|--:|--:|--:|--:|--:|--:|\n";
+        for (const SceneFigures &scene : results.Scenes)
+            out << "| " << scene.Objects << " | " << scene.Images << " | " << scene.Repetitions << " | "
+                << Milliseconds(scene.Check) << " | " << Milliseconds(scene.Start) << " | " << Milliseconds(scene.Floor)
+                << " | " << Times(RatioOf(scene.Check, scene.Floor)) << " |\n";
+    }
+
     out << "\nTargets:\n";
     for (const Target &target : TargetsOf(results))
         out << "  " << (target.Met() ? "met      " : "NOT MET  ") << target.Text << ": " << Times(target.Ratio)
@@ -229,9 +246,18 @@ void WriteResults(const std::string &path, const Results &results)
                         {"lookup_delay_ms", results.LookupDelay},
                         {"lookups_per_test", results.LookupsPerTest},
                         {"manager_open_ms", SpreadJson(figures.ManagerOpen)}});
+    nlohmann::ordered_json scenes = nlohmann::ordered_json::array();
+    for (const SceneFigures &scene : results.Scenes)
+        scenes.push_back({{"objects", scene.Objects},
+                          {"images", scene.Images},
+                          {"repetitions", scene.Repetitions},
+                          {"check_ms", SpreadJson(scene.Check)},
+                          {"program_start_ms", SpreadJson(scene.Start)},
+                          {"floor_ms", SpreadJson(scene.Floor)}});
     const nlohmann::ordered_json document = {
         {"sizes", sizes},
         {"slow_storage", slow},
+        {"scene_check", scenes},
         {"without_settings_file",
          {{"repetitions", fixed.Repetitions},
           {"activation_alone_ms", SpreadJson(fixed.Activation)},

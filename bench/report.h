@@ -3,6 +3,7 @@
 #ifndef DIRVANE_BENCH_REPORT_H
 #define DIRVANE_BENCH_REPORT_H
 
+#include "scene_bench.h"
 #include "slow_storage.h"
 #include "spread.h"
 
@@ -41,6 +42,8 @@ struct Results {
     std::vector<SlowFigures> Slow;
     double LookupDelay = 0;
     std::size_t LookupsPerTest = 0;
+    // dirvane scene on local disk.
+    std::vector<SceneFigures> Scenes;
 };
 
 // The table of every size (medians, quartiles in brackets; the module's
