@@ -14,6 +14,7 @@
 #include "os/os_services.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -92,8 +93,10 @@ struct ObjectLook {
 };
 
 // Every object the references load, each once however many items load it,
-// read at once on workers; the images they name join the references.
-void FollowObjects(SceneCheck &check)
+// read at once on workers; the images they name join the references.  The
+// objects whose read did not answer, by their folded paths: their images
+// are not known, so they count as not answering whatever their test says.
+std::set<std::string> FollowObjects(SceneCheck &check)
 {
     std::vector<std::string> objects;
     std::map<std::string, bool> seen;
@@ -113,22 +116,25 @@ void FollowObjects(SceneCheck &check)
         });
     std::vector<PendingAnswer<ObjectLook>> looks = PendingAnswer<ObjectLook>::StartAll(std::move(reads));
     const auto deadline = PendingAnswer<ObjectLook>::Clock::now() + std::chrono::milliseconds(AnswerWaitMilliseconds);
+    std::set<std::string> unanswered;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         looks[i].EndsBy(deadline);
         const std::optional<ObjectLook> look = looks[i].Result();
-        if (!look)
+        if (!look) {
+            unanswered.insert(UpperCase(objects[i]));
             check.Notes.push_back(Escaped(objects[i]) + ": its server did not answer within 5 seconds; the images it "
                                                         "names are not known");
-        else if (look->Reading && look->Reading->Recognised)
+        } else if (look->Reading && look->Reading->Recognised)
             Add(check, *look->Reading, objects[i]);
         else if (look->Reading)
             check.Notes.push_back(Escaped(objects[i]) + ": not an object; the images it names are not known");
     }
+    return unanswered;
 }
 
 // Every distinct file the references lead to, outputs aside, tested at once
 // on workers: whether a file (not a folder) is there.
-void TestFiles(SceneCheck &check)
+void TestFiles(SceneCheck &check, const std::set<std::string> &unreadObjects)
 {
     std::map<std::string, std::size_t> testOf;
     std::vector<std::function<bool()>> tests;
@@ -142,9 +148,14 @@ void TestFiles(SceneCheck &check)
     const auto deadline = PendingAnswer<bool>::Clock::now() + std::chrono::milliseconds(AnswerWaitMilliseconds);
     for (PendingAnswer<bool> &answer : answers)
         answer.EndsBy(deadline);
-    for (CheckedReference &reference : check.References)
-        if (reference.Reference.Kind != ReferenceKind::Output && reference.Path)
-            reference.Exists = answers[testOf.at(UpperCase(*reference.Path))].Result();
+    for (CheckedReference &reference : check.References) {
+        if (reference.Reference.Kind == ReferenceKind::Output || !reference.Path)
+            continue;
+        const std::string folded = UpperCase(*reference.Path);
+        reference.Exists = answers[testOf.at(folded)].Result();
+        if (reference.Reference.Kind == ReferenceKind::Object && unreadObjects.contains(folded))
+            reference.Exists.reset();
+    }
 }
 
 } // namespace
@@ -165,7 +176,7 @@ SceneCheck GatherScene(const Invocation &call)
     check.Format = reading.Format;
     ChooseContentDirectory(call, check);
     Add(check, reading, check.File);
-    FollowObjects(check);
-    TestFiles(check);
+    const std::set<std::string> unreadObjects = FollowObjects(check);
+    TestFiles(check, unreadObjects);
     return check;
 }
