@@ -1,10 +1,11 @@
 #include "bench_tree.h"
 
+#include "bench_files.h"
+
 #include <windows.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -33,12 +34,6 @@ std::string FolderOf(std::size_t index)
 std::string JobDirectory(const std::string &content, std::size_t index)
 {
     return content + "\\" + FolderOf(index) + "\\" + Numbered("Job", index);
-}
-
-void MakeDirectory(const std::string &path)
-{
-    if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        throw std::runtime_error("bench: cannot create " + path);
 }
 
 std::string TempFolder()
@@ -99,10 +94,7 @@ BenchCatalogue BenchTree::Catalogue(std::size_t entries) const
         if (i + 1 == entries)
             catalogue.MarkedDir = directory;
     }
-    std::ofstream file(catalogue.ConfigPath, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file)
-        throw std::runtime_error("bench: cannot write " + catalogue.ConfigPath);
+    WriteBytes(catalogue.ConfigPath, bytes);
     return catalogue;
 }
 

@@ -1,30 +1,17 @@
 #include "scene_bench.h"
 
+#include "bench_files.h"
+
 #include "settings_scan.h"
 #include "stopwatch.h"
 
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-void MakeDirectory(const std::string &path)
-{
-    if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        throw std::runtime_error("bench: cannot create " + path);
-}
-
-void WriteFile(const std::string &path, const std::string &bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush())
-        throw std::runtime_error("bench: cannot write " + path);
-}
 
 std::string Numbered(const char *format, std::size_t number)
 {
@@ -78,17 +65,17 @@ Job MakeJob(const std::string &directory, std::size_t objects, std::size_t image
         std::vector<std::string> images;
         for (std::size_t image = 0; image < imagesPerObject; ++image) {
             const std::string name = Numbered("%06zu.png", object * imagesPerObject + image);
-            WriteFile(directory + "\\Images\\" + group + "\\" + name, "png");
+            WriteBytes(directory + "\\Images\\" + group + "\\" + name, "png");
             images.push_back("Images/" + group + "/" + name);
             job.Tested.push_back(directory + "\\Images\\" + group + "\\" + name);
         }
         const std::string name = Numbered("%04zu.lwo", object);
-        WriteFile(directory + "\\Objects\\" + group + "\\" + name, ObjectNaming(images));
+        WriteBytes(directory + "\\Objects\\" + group + "\\" + name, ObjectNaming(images));
         scene += "LoadObjectLayer 1 1" + Numbered("%07zx", object) + " Objects/" + group + "/" + name + "\r\n";
         job.Objects.push_back(directory + "\\Objects\\" + group + "\\" + name);
         job.Tested.push_back(job.Objects.back());
     }
-    WriteFile(directory + "\\Scenes\\all.lws", scene);
+    WriteBytes(directory + "\\Scenes\\all.lws", scene);
     job.Scene = directory + "\\Scenes\\all.lws";
     return job;
 }

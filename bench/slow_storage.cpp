@@ -1,5 +1,7 @@
 #include "slow_storage.h"
 
+#include "bench_files.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -10,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-void MakeDirectory(const std::string &path)
-{
-    if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        throw std::runtime_error("bench: cannot create " + path);
-}
 
 std::string JobName(std::size_t index)
 {
@@ -98,10 +94,7 @@ SlowFigures MeasureSlowOpening(const ModuleRuns &runs, const SlowServer &server,
         const std::string &directory = directories.emplace_back(server.Mount + "\\" + folder + "\\" + JobName(i));
         bytes += "Entry {\r\n  Name " + JobName(i) + "\r\n  Mode 0\r\n  Path " + directory + "\r\n}\r\n";
     }
-    std::ofstream file(settingsDir + "\\Dirvane.cfg", std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush())
-        throw std::runtime_error("bench: cannot write the catalogue in " + settingsDir);
+    WriteBytes(settingsDir + "\\Dirvane.cfg", bytes);
 
     // The silent folder's names are never met: a lookup there never answers.
     MeetEveryName(std::vector<std::string>(directories.begin(), directories.end() - (oneSilent ? 1 : 0)));

@@ -5,6 +5,7 @@
 // read back with that file named exactly once, as an image, as written,
 // and with no note of damage.
 #include "core/scene/object_references.h"
+#include "support/object_bytes.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,26 +38,6 @@ private:
     std::size_t at_ = 0;
 };
 
-std::string Number(std::uint32_t value, int bytes)
-{
-    std::string text(static_cast<std::size_t>(bytes), '\0');
-    for (int i = bytes - 1; i >= 0; --i, value >>= 8)
-        text[static_cast<std::size_t>(i)] = static_cast<char>(value & 0xFF);
-    return text;
-}
-
-std::string NullEnded(const std::string &text)
-{
-    return text + std::string(2 - text.size() % 2, '\0');
-}
-
-// A chunk with a size of sizeBytes bytes and the pad byte odd data needs.
-std::string Chunk(std::string_view id, const std::string &data, int sizeBytes)
-{
-    return std::string(id) + Number(static_cast<std::uint32_t>(data.size()), sizeBytes) + data +
-           std::string(data.size() % 2, '\0');
-}
-
 bool Known(std::string_view id)
 {
     for (std::string_view known : {"FORM", "CLIP", "SURF", "TIMG", "TALP", "RIMG"})
@@ -73,7 +54,7 @@ std::string UnknownChunks(Input &input, int sizeBytes)
         std::string id;
         for (int i = 0; i < 4; ++i)
             id += static_cast<char>(input.Byte());
-        chunks += Chunk(Known(id) ? "PNTS" : id, input.Text(17), sizeBytes);
+        chunks += Chunk(Known(id) ? "PNTS" : std::string(id), input.Text(17), sizeBytes == 2);
     }
     return chunks;
 }
@@ -82,7 +63,7 @@ std::string UnknownChunks(Input &input, int sizeBytes)
 std::string UnknownLwo3Chunks(Input &input)
 {
     const std::string chunks = UnknownChunks(input, 4);
-    return input.Byte() % 2 ? Chunk("FORM", "SURF" + chunks, 4) : chunks;
+    return input.Byte() % 2 ? Form("SURF", chunks) : chunks;
 }
 
 std::string Surface(Input &input, const std::string &name)
@@ -90,25 +71,24 @@ std::string Surface(Input &input, const std::string &name)
     static constexpr std::string_view Images[] = {"TIMG", "TALP", "RIMG"};
     const std::string_view image = Images[input.Byte() % 3];
     const std::string before = UnknownChunks(input, 2);
-    return Chunk("SURF", NullEnded(input.Text(8)) + before + Chunk(image, NullEnded(name), 2) + UnknownChunks(input, 2),
-                 4);
+    return Chunk("SURF", S0(input.Text(8)) + before + Sub(std::string(image), S0(name)) + UnknownChunks(input, 2));
 }
 
 std::string Lwo2Clip(Input &input, const std::string &name)
 {
     std::string source;
     switch (input.Byte() % 3) {
-    case 0: source = Chunk("STIL", NullEnded(name), 2); break;
-    case 1: source = Chunk("ANIM", NullEnded(name) + NullEnded(input.Text(8)) + Number(0, 2), 2); break;
-    default: source = Chunk("STCC", Number(input.Byte(), 2) + Number(input.Byte(), 2) + NullEnded(name), 2); break;
+    case 0: source = Sub("STIL", S0(name)); break;
+    case 1: source = Sub("ANIM", S0(name) + S0(input.Text(8)) + U2(0)); break;
+    default: source = Sub("STCC", U2(input.Byte()) + U2(input.Byte()) + S0(name)); break;
     }
-    return Chunk("CLIP", Number(input.Byte(), 4) + source + UnknownChunks(input, 2), 4);
+    return Clip2(input.Byte(), source + UnknownChunks(input, 2));
 }
 
 std::string Lwo3Clip(Input &input, const std::string &name)
 {
-    const std::string still = Chunk("FORM", "STIL" + Chunk("    ", NullEnded(name), 4), 4);
-    return Chunk("FORM", "CLIP" + Chunk("    ", Number(input.Byte(), 4), 4) + still + UnknownChunks(input, 4), 4);
+    const std::string still = Form("STIL", Chunk("    ", S0(name)));
+    return Form("CLIP", Chunk("    ", U4(input.Byte())) + still + UnknownChunks(input, 4));
 }
 
 void Require(bool condition)
@@ -139,7 +119,7 @@ void ReadsBackTheFileWritten(Input &input)
         body = UnknownChunks(input, 4) + Lwo2Clip(input, name) + UnknownChunks(input, 4);
     else
         body = UnknownChunks(input, 4) + Surface(input, name) + UnknownChunks(input, 4);
-    const std::string object = Chunk("FORM", std::string(format) + body, 4);
+    const std::string object = Form(std::string(format), body);
 
     const FileReading reading = ReadObjectReferences(object);
     Require(reading.Recognised && reading.Format == format);
@@ -159,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!bytes.empty()) {
         static constexpr std::string_view Formats[] = {"LWOB", "LWLO", "LWO2", "LWO3"};
         const std::string_view rest = bytes.substr(1);
-        ReadsAnyBytes("FORM" + Number(static_cast<std::uint32_t>(rest.size() + 4), 4) +
+        ReadsAnyBytes("FORM" + U4(static_cast<std::uint32_t>(rest.size() + 4)) +
                       std::string(Formats[static_cast<unsigned char>(bytes[0]) % 4]) + std::string(rest));
     }
     Input input(bytes);

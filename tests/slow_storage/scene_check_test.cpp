@@ -5,6 +5,7 @@
 // while a request of its own is in a file system), so the test waits for the
 // output, not for the end.
 #include "support/child_process.h"
+#include "support/object_bytes.h"
 #include "support/slow_drive.h"
 
 #include <gmock/gmock.h>
@@ -17,23 +18,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-// An LWO2 object whose one clip names the image.
-std::string ObjectNaming(const std::string &image)
-{
-    std::string name = image + '\0';
-    if (name.size() % 2)
-        name += '\0';
-    auto bigEndian = [](std::size_t value, int bytes) {
-        std::string text;
-        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-            text += static_cast<char>((value >> shift) & 0xFF);
-        return text;
-    };
-    const std::string still = "STIL" + bigEndian(name.size(), 2) + name;
-    const std::string clip = "CLIP" + bigEndian(4 + still.size(), 4) + bigEndian(1, 4) + still;
-    return "FORM" + bigEndian(4 + clip.size(), 4) + "LWO2" + clip;
-}
-
 TEST(SceneOnSlowStorage, SaysWhatDoesNotAnswerAndNeverHangs)
 {
     if (const std::string why = SlowDriveUnavailable(); !why.empty())
@@ -44,7 +28,7 @@ TEST(SceneOnSlowStorage, SaysWhatDoesNotAnswerAndNeverHangs)
     drive.MakeDir("Objects");
     drive.MakeDir("Images");
     drive.MakeDir("dead\\Props");
-    ASSERT_TRUE(drive.Write("Objects\\box.lwo", ObjectNaming("Images/box.png")));
+    ASSERT_TRUE(drive.Write("Objects\\box.lwo", Lwo2Naming({"Images/box.png"})));
     ASSERT_TRUE(drive.Write("Images\\box.png", "png"));
     ASSERT_TRUE(drive.Write("Scenes\\shot.lws", "LWSC\r\n3\r\n\r\nLoadObjectLayer 1 Objects/box.lwo\r\n"
                                                 "LoadObjectLayer 1 dead/Props/cup.lwo\r\n"));

@@ -6,13 +6,13 @@
 // and decides the status.
 #include "tool_files.h"
 
+#include "support/object_bytes.h"
 #include "support/settings_bytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -22,38 +22,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
-std::string BigEndian(std::uint32_t value, int bytes)
-{
-    std::string text;
-    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-        text += static_cast<char>((value >> shift) & 0xFF);
-    return text;
-}
-
-// An IFF chunk, its size in `sizeBytes` bytes, padded to an even length.
-std::string Chunk(const std::string &id, const std::string &data, int sizeBytes = 4)
-{
-    return id + BigEndian(static_cast<std::uint32_t>(data.size()), sizeBytes) + data + std::string(data.size() % 2, '\0');
-}
-
-std::string NameData(const std::string &name)
-{
-    std::string data = name + '\0';
-    if (data.size() % 2)
-        data += '\0';
-    return data;
-}
-
-// An LWO2 object whose clips name the images.
-std::string Lwo2(const std::vector<std::string> &images)
-{
-    std::string body = "LWO2";
-    std::uint32_t index = 1;
-    for (const std::string &image : images)
-        body += Chunk("CLIP", BigEndian(index++, 4) + Chunk("STIL", NameData(image), 2));
-    return "FORM" + BigEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
-}
-
 class Scene : public ::testing::Test {
 protected:
     void SetUp() override
@@ -61,11 +29,11 @@ protected:
         for (const char *folder : {"Job\\Objects\\Props", "Job\\Images", "Job\\Scenes", "Elsewhere",
                                    "Loose\\Scenes\\Shots", "Alone"})
             files.Content.MakeDir(folder);
-        ASSERT_TRUE(files.Content.Write("Job\\Objects\\box.lwo", Lwo2({"Images/box.png", "Images/gone.png"})));
+        ASSERT_TRUE(files.Content.Write("Job\\Objects\\box.lwo", Lwo2Naming({"Images/box.png", "Images/gone.png"})));
         ASSERT_TRUE(files.Content.Write("Job\\Images\\box.png", "png"));
         ASSERT_TRUE(files.Content.Write("Job\\Images\\back.png", "png"));
-        ASSERT_TRUE(files.Content.Write("Job\\Objects\\Props\\cup.lwo", Lwo2({})));
-        ASSERT_TRUE(files.Content.Write("Elsewhere\\lamp.lwo", Lwo2({})));
+        ASSERT_TRUE(files.Content.Write("Job\\Objects\\Props\\cup.lwo", Lwo2Naming({})));
+        ASSERT_TRUE(files.Content.Write("Elsewhere\\lamp.lwo", Lwo2Naming({})));
         ASSERT_TRUE(files.Settings.Write("Dirvane.cfg", SettingsHeader + EntryBlock("Studio", 0, job.c_str())));
     }
 

@@ -39,11 +39,15 @@ struct SceneCheck {
     std::vector<PassedOverIn> PassedOverItems;
 };
 
+// Whether the reference is one the render needs: an object or an image.
+// Caches, outputs and other files never count.
+bool NeededByRender(const CheckedReference &reference);
+
 // Whether an object or image the render needs is not there for it: missing,
-// outside the content directory, or not answered.  Caches, outputs and
-// other files never count.
+// outside the content directory, or not answered; and whether any of these.
 bool Missing(const CheckedReference &reference);
 bool Outside(const CheckedReference &reference);
 bool Unanswered(const CheckedReference &reference);
+bool IsProblem(const CheckedReference &reference);
 
 #endif

@@ -15,8 +15,6 @@ int RunScene(const Invocation &call)
     for (const std::string &note : check.Notes)
         PrintErr("dirvane: " + note + '\n');
     PrintOut(call.Json ? SceneJson(check) : SceneText(check));
-    const bool allThere = std::none_of(check.References.begin(), check.References.end(), [](const CheckedReference &one) {
-        return Missing(one) || Outside(one) || Unanswered(one);
-    });
+    const bool allThere = std::none_of(check.References.begin(), check.References.end(), IsProblem);
     return allThere ? ExitSuccess : ExitProblem;
 }

@@ -99,10 +99,10 @@ struct ObjectLook {
 std::set<std::string> FollowObjects(SceneCheck &check)
 {
     std::vector<std::string> objects;
-    std::map<std::string, bool> seen;
+    std::set<std::string> seen;
     for (const CheckedReference &reference : check.References)
         if (reference.Reference.Kind == ReferenceKind::Object && reference.Path &&
-            seen.emplace(UpperCase(*reference.Path), true).second)
+            seen.insert(UpperCase(*reference.Path)).second)
             objects.push_back(*reference.Path);
     std::vector<std::function<ObjectLook()>> reads;
     for (const std::string &object : objects)

@@ -56,11 +56,6 @@ std::string StateOf(const CheckedReference &reference)
     return reference.Inside ? "found" : "outside";
 }
 
-bool IsProblem(const CheckedReference &reference)
-{
-    return Missing(reference) || Outside(reference) || Unanswered(reference);
-}
-
 std::string PlaceOf(const CheckedReference &reference)
 {
     const std::string place = reference.Reference.Line ? "line " + std::to_string(*reference.Reference.Line)
@@ -106,11 +101,8 @@ std::string SceneText(const SceneCheck &check)
         text += StateOf(*reference) + " " + KindName(reference->Reference.Kind) + " " +
                 Escaped(reference->Reference.Written) + (reference->Path ? " -> " + Escaped(*reference->Path) : "") +
                 " (" + PlaceOf(*reference) + ")\n";
-    const std::size_t needed = static_cast<std::size_t>(
-        std::count_if(check.References.begin(), check.References.end(), [](const CheckedReference &one) {
-            return one.Reference.Kind == ReferenceKind::Object || one.Reference.Kind == ReferenceKind::Image;
-        }));
-    text += Escaped(check.File) + " (" + check.Format + "): " + std::to_string(needed) + " objects and images, " +
+    text += Escaped(check.File) + " (" + check.Format + "): " + std::to_string(CountOf(check, NeededByRender)) +
+            " objects and images, " +
             std::to_string(CountOf(check, Missing)) + " missing, " + std::to_string(CountOf(check, Outside)) +
             " outside the content dir, " + std::to_string(CountOf(check, Unanswered)) + " not answering; content dir " +
             Escaped(check.ContentDirectory) + " (" + WhyContent(check) + ")";

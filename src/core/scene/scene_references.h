@@ -5,9 +5,10 @@
 // How the text is taken:
 // - An unquoted value (LoadObject, BGImage, SaveRGBImagesPrefix…) is the
 //   rest of the line after the keyword's fixed leading tokens and the one
-//   blank after each, kept exactly as written: blanks at its end stay, for
-//   the resolver to try with and without them, since whether Layout keeps
-//   them is not known.  A value of blanks alone names no file.
+//   blank after each, kept exactly as written: blanks at its end stay, as
+//   whether Layout keeps them is not known (Windows passes over blanks at
+//   the end of a name when it opens or tests the file, so the test finds
+//   the file either way).  A value of blanks alone names no file.
 // - A quoted value inside blocks (Still "path") loses its quotes; one whose
 //   text holds a quote is passed over, as the escape for it is not known.
 // - A plug-in's data ("Plugin <class> <index> <server>" to "EndPlugin") is

@@ -2,6 +2,8 @@
 // chunk, whole, cut short, damaged, or not objects at all.
 #include "core/scene/object_references.h"
 
+#include "support/object_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,45 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string BigEndian(std::uint32_t value, int bytes)
-{
-    std::string text;
-    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-        text += static_cast<char>((value >> shift) & 0xFF);
-    return text;
-}
-
-std::string U2(std::uint32_t value) { return BigEndian(value, 2); }
-std::string U4(std::uint32_t value) { return BigEndian(value, 4); }
-
-// A string with its null byte, and a second one to make its length even.
-std::string S0(const std::string &text)
-{
-    return text + std::string(text.size() % 2 ? 1 : 2, '\0');
-}
-
-// A chunk with a four-byte or a two-byte size, and its pad byte.
-std::string Chunk(const std::string &id, const std::string &data, bool narrow = false)
-{
-    const auto size = static_cast<std::uint32_t>(data.size());
-    return id + (narrow ? U2(size) : U4(size)) + data + std::string(data.size() % 2, '\0');
-}
-
-std::string Sub(const std::string &id, const std::string &data)
-{
-    return Chunk(id, data, true);
-}
-
-std::string Form(const std::string &type, const std::string &chunks)
-{
-    return Chunk("FORM", type + chunks);
-}
-
-std::string Clip2(std::uint32_t index, const std::string &subChunks)
-{
-    return Chunk("CLIP", U4(index) + subChunks);
-}
 
 std::string Sequence(int digits, int offset, int start, const std::string &prefix, const std::string &suffix)
 {
