@@ -5,9 +5,18 @@
 #include <algorithm>
 #include <map>
 
-std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds)
+namespace {
+
+bool NamesNothing(std::string_view path)
 {
-    if (!path)
+    return path.empty() || path.find('\0') != std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<PathKind> PathKindWithin(std::string_view path, unsigned milliseconds)
+{
+    if (NamesNothing(path))
         return PathKind::Nothing;
     return AnswerWithin<PathKind>(milliseconds, [path = std::string(path)] {
         if (DirectoryExists(path.c_str()))
@@ -20,7 +29,7 @@ namespace {
 
 std::function<bool()> DirectoryTest(std::string path)
 {
-    return [path = std::move(path)] { return DirectoryExists(path.c_str()); };
+    return [path = std::move(path)] { return !NamesNothing(path) && DirectoryExists(path.c_str()); };
 }
 
 // The directory tests in line that may still be out, by path.  Ended tests
@@ -48,9 +57,9 @@ OutstandingTests &Outstanding()
 
 } // namespace
 
-PendingAnswer<bool> StartDirectoryTest(const char *path)
+PendingAnswer<bool> StartDirectoryTest(std::string_view path)
 {
-    return PendingAnswer<bool>(DirectoryTest(path ? path : ""), Urgency::AtOnce);
+    return PendingAnswer<bool>(DirectoryTest(std::string(path)), Urgency::AtOnce);
 }
 
 std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::string> &paths)

@@ -352,12 +352,13 @@ std::optional<Answer> AnswerWithin(unsigned milliseconds, std::function<Answer()
 enum class PathKind { Nothing, Directory, OtherThanDirectory };
 
 // What the path names, when the system answers within the milliseconds;
-// none when it did not.
-std::optional<PathKind> PathKindWithin(const char *path, unsigned milliseconds);
+// none when it did not.  A path with a NUL inside names nothing (the system
+// would read only its part before the NUL), here and in the tests below.
+std::optional<PathKind> PathKindWithin(std::string_view path, unsigned milliseconds);
 
 // The test whether the path names a directory (as DirectoryExists), started
 // at once on a worker of the lane for calls waited for by themselves.
-PendingAnswer<bool> StartDirectoryTest(const char *path);
+PendingAnswer<bool> StartDirectoryTest(std::string_view path);
 
 // The same tests of many paths, started together in the workers' line.  A
 // test of the same path still out from an earlier start is shared rather

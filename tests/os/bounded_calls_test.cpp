@@ -162,7 +162,7 @@ TEST(BoundedCalls, RunOnNoMoreWorkersAtOnceThanThePoolHoldsAndAllEndInTurnButCal
     // starting a thread for each.
     EXPECT_EQ(AnswerWithin<int>(Short, HeldBack(held.gate, -1)), std::nullopt);
     ASSERT_TRUE(held.gate->HoldsWithin(MostWorkers + 1));
-    EXPECT_THAT(StartDirectoryTest(nullptr).Within(Long), Optional(false));
+    EXPECT_THAT(StartDirectoryTest("").Within(Long), Optional(false));
     constexpr std::size_t calls = 10;
     EXPECT_THAT(ThreadsOfCallsInARow(calls), Optional(Lt(calls)));
     held.gate->Open();
@@ -213,10 +213,16 @@ TEST(BoundedCalls, TestPathsOnARealDrive)
     EXPECT_THAT(PathKindWithin(folder.c_str(), Long), Optional(PathKind::Directory));
     EXPECT_THAT(PathKindWithin(file.c_str(), Long), Optional(PathKind::OtherThanDirectory));
     EXPECT_THAT(PathKindWithin(missing.c_str(), Long), Optional(PathKind::Nothing));
-    EXPECT_THAT(PathKindWithin(nullptr, Long), Optional(PathKind::Nothing));
+    EXPECT_THAT(PathKindWithin("", Long), Optional(PathKind::Nothing));
     EXPECT_THAT(StartDirectoryTest(folder.c_str()).Within(Long), Optional(true));
     EXPECT_THAT(StartDirectoryTest(file.c_str()).Within(Long), Optional(false));
-    EXPECT_THAT(StartDirectoryTest(nullptr).Within(Long), Optional(false));
+    EXPECT_THAT(StartDirectoryTest("").Within(Long), Optional(false));
+    // A NUL inside a path is not the end of it: the folder with more after
+    // a NUL names nothing, rather than the folder.
+    const std::string cut = folder + std::string(1, '\0') + "Job";
+    EXPECT_THAT(PathKindWithin(cut, Long), Optional(PathKind::Nothing));
+    EXPECT_THAT(StartDirectoryTest(cut).Within(Long), Optional(false));
+    EXPECT_THAT(StartDirectoryTests({cut}).front().Within(Long), Optional(false));
 }
 
 TEST(BoundedCalls, ReadAFileWithinALimitAndOnlyFindTheSizeOfALargerOne)

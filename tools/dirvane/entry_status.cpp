@@ -14,17 +14,6 @@ bool HoldsNul(const std::string &text)
 
 } // namespace
 
-// The entry's texts are taken whole: a path with a NUL inside names no
-// directory, and no variable's name holds one.
-std::optional<std::string> ResolvedPath(const SettingsEntry &entry)
-{
-    if (entry.Mode == SpecificDir)
-        return entry.Path;
-    if (!entry.EnvVar || HoldsNul(*entry.EnvVar))
-        return std::nullopt;
-    return EnvironmentValue(entry.EnvVar->c_str());
-}
-
 std::string EntryLabel(const SettingsDocument &catalogue, std::size_t index)
 {
     const std::optional<std::string> &name = catalogue.Entries.at(index).Name;
@@ -39,7 +28,7 @@ EntryStatus StatusOfEntry(const SettingsDocument &catalogue, std::size_t index)
                    static_cast<std::size_t>(*catalogue.QuickIndex) == index;
     status.Entry = catalogue.Entries.at(index);
     status.NamesDirectory = status.Entry.Mode == SpecificDir;
-    status.Resolved = ResolvedPath(status.Entry);
+    status.Resolved = ResolveEntryPath(status.Entry);
     status.Exists = status.Resolved && !HoldsNul(*status.Resolved) && DirectoryExists(status.Resolved->c_str());
     return status;
 }

@@ -22,10 +22,6 @@ struct EntryStatus {
 // "#N 'name'" (the name as Quoted shows it), or "#N (no name)".
 std::string EntryLabel(const SettingsDocument &catalogue, std::size_t index);
 
-// The directory the entry stands for now: its path, or its variable's value;
-// none when it has neither.  Nothing is tested.
-std::optional<std::string> ResolvedPath(const SettingsEntry &entry);
-
 EntryStatus StatusOfEntry(const SettingsDocument &catalogue, std::size_t index);
 std::vector<EntryStatus> StatusOfEntries(const SettingsDocument &catalogue);
 

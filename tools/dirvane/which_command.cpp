@@ -5,6 +5,7 @@
 #include "tool_failure.h"
 #include "tool_output.h"
 
+#include "core/catalogue/content_dir_entry.h"
 #include "os/os_services.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,7 @@ HoldingEntry FindEntryHolding(const CatalogueFile &file, const std::string &path
 {
     std::vector<std::optional<std::string>> directories;
     for (const SettingsEntry &entry : file.Catalogue.Entries)
-        directories.push_back(ResolvedPath(entry));
+        directories.push_back(ResolveEntryPath(entry));
     const HoldingEntry holding = FindHoldingEntry(directories, path);
     for (const std::size_t index : holding.Unresolved)
         PrintErr("dirvane: passed over " + EntryLabel(file.Catalogue, index) + ": it resolves to no full path\n");

@@ -5,28 +5,49 @@
 
 namespace {
 
-// The entry's directory, its variable's value given by lookUp.
-template <class LookUp>
-std::optional<std::string> Resolve(const ContentDirEntry &entry, LookUp lookUp)
+std::optional<std::string_view> Whole(const OwnedText &text)
 {
-    if (entry.Mode == SpecificDir) {
-        if (!entry.Path)
-            return std::nullopt;
-        return std::string(entry.Path.get());
-    }
-    return lookUp(entry.EnvVar.get());
+    return text ? std::optional<std::string_view>(text.View()) : std::nullopt;
+}
+
+std::optional<std::string_view> Whole(const std::optional<std::string> &text)
+{
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+// The entry's directory from its mode and texts, its variable's value given
+// by lookUp.
+template <class LookUp>
+std::optional<std::string> Resolve(std::int32_t mode, std::optional<std::string_view> path,
+                                   std::optional<std::string_view> variable, LookUp lookUp)
+{
+    if (mode == SpecificDir)
+        return path ? std::optional<std::string>(*path) : std::nullopt;
+    if (!variable || variable->find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return lookUp(std::string(*variable).c_str());
+}
+
+std::optional<std::string> ValueNow(const char *name)
+{
+    return EnvironmentValue(name);
 }
 
 } // namespace
 
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry)
 {
-    return Resolve(entry, [](const char *name) { return EnvironmentValue(name); });
+    return Resolve(entry.Mode, Whole(entry.Path), Whole(entry.EnvVar), ValueNow);
+}
+
+std::optional<std::string> ResolveEntryPath(const SettingsEntry &entry)
+{
+    return Resolve(entry.Mode, Whole(entry.Path), Whole(entry.EnvVar), ValueNow);
 }
 
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const EnvironmentValues &environment)
 {
-    return Resolve(entry, [&](const char *name) -> std::optional<std::string> {
+    return Resolve(entry.Mode, Whole(entry.Path), Whole(entry.EnvVar), [&](const char *name) {
         const std::optional<std::string_view> value = environment.Find(name);
         return value ? std::optional<std::string>(*value) : std::nullopt;
     });
@@ -52,7 +73,7 @@ std::optional<bool> UpdateExists(ContentDirEntry &entry, unsigned milliseconds)
     entry.Exists = false;
     entry.ExistsTest.reset();
     if (path)
-        entry.ExistsTest.emplace(StartDirectoryTest(path->c_str()));
+        entry.ExistsTest.emplace(StartDirectoryTest(*path));
     if (!CollectExists(entry, std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds)))
         return std::nullopt;
     return entry.Exists;

@@ -3,6 +3,7 @@
 #ifndef DIRVANE_CONTENT_DIR_ENTRY_H
 #define DIRVANE_CONTENT_DIR_ENTRY_H
 
+#include "core/settings/settings_document.h"
 #include "core/text/owned_text.h"
 #include "os/os_services.h"
 
@@ -38,8 +39,12 @@ inline constexpr unsigned ListAnswerWaitMilliseconds = 300;
 class EnvironmentValues;
 
 // The directory the entry stands for, read now: its Path, or the current
-// value of its variable; none when that is missing.
+// value of its variable; none when that is missing.  The texts are taken
+// whole: a path with a NUL inside names no directory (the tests of one find
+// nothing), and no variable's name holds one.  The plug-in's entries and the
+// settings file's entries resolve alike.
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry);
+std::optional<std::string> ResolveEntryPath(const SettingsEntry &entry);
 
 // The same, the variable's value taken from the environment as read before.
 std::optional<std::string> ResolveEntryPath(const ContentDirEntry &entry, const EnvironmentValues &environment);

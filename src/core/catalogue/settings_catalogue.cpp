@@ -97,16 +97,23 @@ void RemoveSettingsEntry(SettingsDocument &document, std::size_t index)
 
 std::unique_ptr<ContentDirEntry> CatalogueEntryFrom(const SettingsEntry &entry)
 {
+    // Texts are kept whole, a NUL inside included, so that a save writes them
+    // back as they were read.
     auto made = std::make_unique<ContentDirEntry>();
-    SetString(made->Name, entry.Name ? entry.Name->c_str() : nullptr);
+    const auto set = [](OwnedText &slot, const std::optional<std::string> &text) {
+        SetString(slot, text ? std::string_view(*text) : std::string_view());
+    };
+    set(made->Name, entry.Name);
     made->Mode = entry.Mode;
-    SetString(made->Path, entry.Path ? entry.Path->c_str() : nullptr);
-    SetString(made->EnvVar, entry.EnvVar ? entry.EnvVar->c_str() : nullptr);
+    set(made->Path, entry.Path);
+    set(made->EnvVar, entry.EnvVar);
     return made;
 }
 
 SettingsEntry SettingsEntryFrom(const ContentDirEntry &entry)
 {
-    auto text = [](const OwnedText &owned) { return owned ? std::optional<std::string>(owned.get()) : std::nullopt; };
+    auto text = [](const OwnedText &owned) {
+        return owned ? std::optional<std::string>(owned.View()) : std::nullopt;
+    };
     return {text(entry.Name), entry.Mode, text(entry.Path), text(entry.EnvVar)};
 }

@@ -55,7 +55,7 @@ void SwitchTo(PluginState &state, const ContentDirEntry *entry)
                InvalidPathStatus);
         return;
     }
-    const std::optional<PathKind> kind = PathKindWithin(path->c_str(), AnswerWaitMilliseconds);
+    const std::optional<PathKind> kind = PathKindWithin(*path, AnswerWaitMilliseconds);
     if (!kind) {
         Refuse(state, DirectoryNoAnswerMessage, path->c_str(), "Can't change content dir; the directory did not answer");
         return;

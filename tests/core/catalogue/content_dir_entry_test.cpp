@@ -1,6 +1,7 @@
 #include "core/catalogue/content_dir_entry.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/settings_catalogue.h"
 #include "core/environment/environment_values.h"
 
 #include "support/scoped_variable.h"
@@ -54,6 +55,41 @@ TEST(ResolveEntryPath, GivesThePathOrTheVariablesValueOrNone)
             << "read once: mode " << c.mode << " path " << (c.path ? c.path : "-") << " var "
             << (c.envVar ? c.envVar : "-");
     }
+}
+
+// An entry of the settings file and the same entry in the catalogue resolve
+// to one directory, a NUL inside a text included, and the catalogue gives the
+// entry back as it was read.
+TEST(ResolveEntryPath, TheSettingsFileAndTheCatalogueResolveAnEntryAlike)
+{
+    ScopedVariable set("DIRVANE_RESOLVE", "D:\\Shared");
+    using namespace std::string_literals;
+    struct Case {
+        SettingsEntry entry;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {{"Job", SpecificDir, "C:\\Job", std::nullopt}, "C:\\Job"},
+        {{"N\0ul"s, SpecificDir, "C:\\\0Job"s, std::nullopt}, "C:\\\0Job"s},
+        {{"V", EnvVariable, "C:\\Job", "DIRVANE_RESOLVE"}, "D:\\Shared"},
+        {{"V", EnvVariable, std::nullopt, "DIRVANE_RESOLVE\0X"s}, std::nullopt},
+        {{std::nullopt, EnvVariable, std::nullopt, std::nullopt}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const std::unique_ptr<ContentDirEntry> held = CatalogueEntryFrom(c.entry);
+        EXPECT_EQ(ResolveEntryPath(c.entry), c.expected);
+        EXPECT_EQ(ResolveEntryPath(*held), c.expected);
+        EXPECT_EQ(SettingsEntryFrom(*held), c.entry);
+    }
+}
+
+// A path with a NUL inside is not the directory before the NUL.
+TEST(UpdateExists, APathWithANulInsideDoesNotExist)
+{
+    const ScratchDir scratch;
+    SettingsEntry entry{"Job", SpecificDir, scratch.Path() + std::string(1, '\0') + "Job", std::nullopt};
+    const std::unique_ptr<ContentDirEntry> held = CatalogueEntryFrom(entry);
+    EXPECT_EQ(UpdateExists(*held, 5000), false);
 }
 
 TEST(ResolveEntryPath, ReadsTheVariableAtTheTimeOfTheCall)

@@ -129,10 +129,10 @@ TEST(CatalogueEntries, CarryTheTextsAndModeOfTheSettingsEntry)
     EXPECT_STREQ(full->EnvVar.get(), "VAR");
     EXPECT_FALSE(full->Exists);
     const auto bare = CatalogueEntryFrom({std::nullopt, 7, std::nullopt, std::nullopt});
-    EXPECT_EQ(bare->Name, nullptr);
+    EXPECT_FALSE(bare->Name);
     EXPECT_EQ(bare->Mode, 7);
-    EXPECT_EQ(bare->Path, nullptr);
-    EXPECT_EQ(bare->EnvVar, nullptr);
+    EXPECT_FALSE(bare->Path);
+    EXPECT_FALSE(bare->EnvVar);
 }
 
 } // namespace

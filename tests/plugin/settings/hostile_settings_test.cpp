@@ -21,12 +21,15 @@
 
 namespace {
 
-// One thing the user does: click a control, choose an item, type a text.
+using namespace std::string_literals;
+
+// One thing the user does: click a control, choose an item or a list's row,
+// type a text.
 struct Step {
-    enum Kind { Click, Choose, Type } What;
+    enum Kind { Click, Choose, Select, Type } What;
     std::string Control;
     std::string Text; // typed
-    int Item = 0;     // chosen
+    int Item = 0;     // chosen or selected
 };
 
 Step Click(std::string control)
@@ -37,6 +40,11 @@ Step Click(std::string control)
 Step Choose(std::string control, int item)
 {
     return {Step::Choose, std::move(control), {}, item};
+}
+
+Step Select(std::string control, int row)
+{
+    return {Step::Select, std::move(control), {}, row};
 }
 
 Step Type(std::string control, std::string text)
@@ -106,6 +114,7 @@ TEST_P(HostileSettings, AreRefusedOrReadAsTheUserExpects)
         const std::string text = WithDirectories(step.Text, dirs);
         const bool done = step.What == Step::Click    ? session.Host().click(step.Control)
                           : step.What == Step::Choose ? session.Host().choose(step.Control, step.Item)
+                          : step.What == Step::Select ? session.Host().select(step.Control, step.Item)
                                                       : session.Host().type(step.Control, text);
         ASSERT_TRUE(done) << step.Control;
     }
@@ -152,6 +161,9 @@ const std::string Jobs = "J\xC3\xB6" "bs"; // UTF-8
 // brace and another entry after it on its line.
 const std::string OverLong = SettingsHeader + "Entry {\r\n  Name " + std::string(509, 'a') + "\xC3\xA9\r\n  Mode 0\r\n}\r\n" +
                              "Entry {\r\n  Name " + std::string(515, 'c') + " } Entry { Name Injected\r\n  Mode 0\r\n}\r\n";
+
+// An entry whose name and path hold a NUL; the path's part before it exists.
+const std::string NulEntry = "Entry {\r\n  Name N\0ul\r\n  Mode 0\r\n  Path C:\\\0Job\r\n}\r\n"s;
 
 const std::vector<HostileCase> Cases = {
     {"LockLinkedToTheSettingsFile",
@@ -269,6 +281,17 @@ const std::vector<HostileCase> Cases = {
       "Dirvane Error:  You must first select an content dir to switch to."},
      {"A"},
      {{"Dirvane.cfg", JobA}}},
+    // A NUL inside a path is no end of it: the entry is not switched to the
+    // directory before the NUL, and an edit of another entry saves it whole.
+    {"ANulInsideAnEntrysPath",
+     {{"Dirvane.cfg", SettingsHeader + NulEntry}},
+     {},
+     {},
+     "<content>",
+     {Click("Modify Dirs"), Click("Add"), Select("Available Content Dirs", 0)},
+     {"Dirvane Error:  Can't change content dir; the path doesn't exist | C:\\"},
+     {"N", "(none)"},
+     {{"Dirvane.cfg", SavedHeader + NulEntry + EntryBlock(nullptr, 0, nullptr)}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

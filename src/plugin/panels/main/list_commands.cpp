@@ -37,8 +37,8 @@ void Duplicate(PluginState &state)
     if (!selected)
         return;
     auto copy = std::make_unique<ContentDirEntry>();
-    SetString(copy->Name, selected->Name.get());
-    SetString(copy->Path, selected->Path.get());
+    SetString(copy->Name, selected->Name.View());
+    SetString(copy->Path, selected->Path.View());
     AppendAndSelect(state, std::move(copy));
 }
 
