@@ -338,6 +338,30 @@ private:
     std::size_t At = 0;
 };
 
+// Waits for the answers while they come: until every one has come, or until
+// none has come for the milliseconds.  A server that is slow but answers is
+// waited for to the end; one that stops answering holds the caller that
+// long after its last answer.  For a program that may wait, never for
+// Layout's thread, whose waits are bounded whatever the server does.
+template <class Answer>
+void WaitWhileAnswersCome(const std::vector<PendingAnswer<Answer>> &answers, unsigned quietMilliseconds)
+{
+    using Clock = typename PendingAnswer<Answer>::Clock;
+    std::size_t came = 0; // how many had come at the last look
+    for (;;) {
+        // A wait for calls started together wakes when all have ended.
+        const auto deadline = Clock::now() + std::chrono::milliseconds(quietMilliseconds);
+        if (std::all_of(answers.begin(), answers.end(), [&](const auto &answer) { return answer.EndsBy(deadline); }))
+            return;
+        const auto now = Clock::now();
+        const auto comeNow = static_cast<std::size_t>(
+            std::count_if(answers.begin(), answers.end(), [&](const auto &answer) { return answer.EndsBy(now); }));
+        if (comeNow == came)
+            return;
+        came = comeNow;
+    }
+}
+
 // The call's answer when it comes within the milliseconds; none otherwise,
 // and then fault (when given) says why: NoAnswer when it did not end in
 // time (a later answer is dropped), OutOfMemory or Other when it threw.  The

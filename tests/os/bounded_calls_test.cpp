@@ -202,6 +202,36 @@ TEST(BoundedCalls, LetTheirCallerGoBeforeTheyEnd)
     EXPECT_THAT(AnswerWithin<int>(Long, [] { return 4; }), Optional(4));
 }
 
+// Answers that keep coming are waited for past the quiet time, to the last;
+// once they stop, the wait ends one quiet time after the last that came.
+TEST(BoundedCalls, AWaitWhileAnswersComeLastsAsLongAsTheyCome)
+{
+    const OpenAtEnd held;
+    constexpr unsigned Quiet = 1000;
+    constexpr int Steps = 5;
+    const auto comingInTurn = [](bool oneHeld, const std::shared_ptr<Gate> &gate) {
+        std::vector<std::function<int()>> calls;
+        for (int step = 1; step <= Steps; ++step)
+            calls.push_back([step] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(step * Quiet * 2 / 5));
+                return step;
+            });
+        if (oneHeld)
+            calls.push_back(HeldBack(gate, 0));
+        return PendingAnswer<int>::StartAll(std::move(calls));
+    };
+
+    const std::vector<PendingAnswer<int>> all = comingInTurn(false, held.gate);
+    WaitWhileAnswersCome(all, Quiet);
+    for (int step = 1; step <= Steps; ++step)
+        EXPECT_THAT(all[step - 1].Result(), Optional(step));
+
+    const std::vector<PendingAnswer<int>> withOneHeld = comingInTurn(true, held.gate);
+    WaitWhileAnswersCome(withOneHeld, Quiet);
+    EXPECT_THAT(withOneHeld[Steps - 1].Result(), Optional(Steps));
+    EXPECT_EQ(withOneHeld[Steps].Result(), std::nullopt);
+}
+
 TEST(BoundedCalls, TestPathsOnARealDrive)
 {
     const ScratchDir scratch;

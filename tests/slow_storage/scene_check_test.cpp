@@ -50,7 +50,7 @@ TEST(SceneOnSlowStorage, SaysWhatDoesNotAnswerAndNeverHangs)
     EXPECT_THAT(out, HasSubstr("found object Objects/box.lwo -> " + job + "\\Objects\\box.lwo (" + scene + ", line 4)\n"));
     EXPECT_THAT(out, HasSubstr("found image Images/box.png -> " + job + "\\Images\\box.png (" + job +
                                    "\\Objects\\box.lwo, CLIP STIL)\n"));
-    EXPECT_THAT(run.Err, HasSubstr(deadObject + ": its server did not answer within 5 seconds; the images it names are not known"));
+    EXPECT_THAT(run.Err, HasSubstr(deadObject + ": its server gave no answer for 5 seconds; the images it names are not known"));
 }
 
 } // namespace

@@ -114,15 +114,14 @@ std::set<std::string> FollowObjects(SceneCheck &check)
                 look.Reading = ReadObjectReferences(*read.Bytes);
             return look;
         });
-    std::vector<PendingAnswer<ObjectLook>> looks = PendingAnswer<ObjectLook>::StartAll(std::move(reads));
-    const auto deadline = PendingAnswer<ObjectLook>::Clock::now() + std::chrono::milliseconds(AnswerWaitMilliseconds);
+    const std::vector<PendingAnswer<ObjectLook>> looks = PendingAnswer<ObjectLook>::StartAll(std::move(reads));
+    WaitWhileAnswersCome(looks, AnswerWaitMilliseconds);
     std::set<std::string> unanswered;
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        looks[i].EndsBy(deadline);
         const std::optional<ObjectLook> look = looks[i].Result();
         if (!look) {
             unanswered.insert(UpperCase(objects[i]));
-            check.Notes.push_back(Escaped(objects[i]) + ": its server did not answer within 5 seconds; the images it "
+            check.Notes.push_back(Escaped(objects[i]) + ": its server gave no answer for 5 seconds; the images it "
                                                         "names are not known");
         } else if (look->Reading && look->Reading->Recognised)
             Add(check, *look->Reading, objects[i]);
@@ -144,10 +143,8 @@ void TestFiles(SceneCheck &check, const std::set<std::string> &unreadObjects)
         if (testOf.emplace(UpperCase(*reference.Path), tests.size()).second)
             tests.push_back([path = *reference.Path] { return PathExists(path.c_str()) && !DirectoryExists(path.c_str()); });
     }
-    std::vector<PendingAnswer<bool>> answers = PendingAnswer<bool>::StartAll(std::move(tests));
-    const auto deadline = PendingAnswer<bool>::Clock::now() + std::chrono::milliseconds(AnswerWaitMilliseconds);
-    for (PendingAnswer<bool> &answer : answers)
-        answer.EndsBy(deadline);
+    const std::vector<PendingAnswer<bool>> answers = PendingAnswer<bool>::StartAll(std::move(tests));
+    WaitWhileAnswersCome(answers, AnswerWaitMilliseconds);
     for (CheckedReference &reference : check.References) {
         if (reference.Reference.Kind == ReferenceKind::Output || !reference.Path)
             continue;
