@@ -1,9 +1,10 @@
 // dirvane_bench RESULTS.json [SLOW_BACKING SLOW_MOUNT SLOW_LOOKUPS
 // LOOKUP_DELAY_MS]: times the built module's quick switch and the
 // manager's opening and closing inside layoutsim for catalogues of 10 to
-// 10,000 entries, each against the least work it must do, and, given a slow
-// file server, the manager's opening on it; prints the table and writes the
-// same figures to RESULTS.json.
+// 10,000 entries, each against the least work it must do, and dirvane
+// scene on large jobs; given a slow file server, the manager's opening and
+// dirvane scene on it; prints the table and writes the same figures to
+// RESULTS.json.
 #include "activations.h"
 #include "bench_tree.h"
 #include "fixed_costs.h"
@@ -44,6 +45,11 @@ struct ScenePlan {
     int Repetitions;
 };
 constexpr ScenePlan ScenePlans[] = {{100, 10}, {1000, 5}};
+// On the slow server, where Wine opens one file at a time for every thread
+// of every process: each object's read takes about sixteen lookups, and
+// reads of 20 objects at once may give no first answer within the 5-second
+// wait.
+constexpr ScenePlan SlowScenePlans[] = {{10, 5}};
 constexpr std::size_t ImagesPerObject = 10;
 
 // Untimed runs first, so that every measure finds the files in the system's caches.
@@ -168,6 +174,12 @@ int main(int argc, char **argv)
                           << (plan.OneSilent ? ", one never answering, " : ", ") << plan.Repetitions << " runs\n";
                 results.Slow.push_back(MeasureSlowOpening(runs, server, tree.SettingsRoot(), plan.Entries,
                                                           plan.OneSilent, plan.Repetitions));
+            }
+            for (const ScenePlan &plan : SlowScenePlans) {
+                std::cerr << "bench: dirvane scene, " << plan.Objects << " objects on the slow server, "
+                          << plan.Repetitions << " runs\n";
+                results.Scenes.push_back(MeasureSlowSceneCheck(server.Backing, server.Mount, plan.Objects,
+                                                               ImagesPerObject, plan.Repetitions));
             }
 
         }

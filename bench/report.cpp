@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -104,9 +105,10 @@ std::vector<Target> TargetsOf(const Results &results)
             targets.push_back({std::string(name) + " at 10000 entries within 12x its figure at 1000",
                                RatioOf(tenThousand->*measure, thousand->*measure), 12});
     for (const SceneFigures &scene : results.Scenes)
-        if (scene.Objects >= 1000)
-            targets.push_back({"dirvane scene within 3x its floor at " + std::to_string(scene.Objects) +
-                                   " objects and " + std::to_string(scene.Images) + " images",
+        if (scene.Objects >= 1000 || scene.OnSlowServer)
+            targets.push_back({std::string("dirvane scene ") + (scene.OnSlowServer ? "on the slow server " : "") +
+                                   "within 3x its floor at " + std::to_string(scene.Objects) + " objects and " +
+                                   std::to_string(scene.Images) + " images",
                                RatioOf(scene.Check, scene.Floor), 3});
     return targets;
 }
@@ -186,16 +188,30 @@ void PrintReport(std::ostream &out, const Results &results)
         }
     }
 
-    if (!results.Scenes.empty()) {
-        out << "\ndirvane scene on a scene loading every object, each naming ten images of its own, on local disk, from\n"
-            << "the program's start to its end (its start alone beside it), against its floor: every file read once\n"
-            << "and one existence test per distinct file, in this process.\n\n"
-            << "| objects | images | runs | dirvane scene | program start | floor | ratio |\n"
+    const auto sceneRows = [&](bool onSlowServer) {
+        out << "| objects | images | runs | dirvane scene | program start | floor | ratio |\n"
             << "|--:|--:|--:|--:|--:|--:|--:|\n";
         for (const SceneFigures &scene : results.Scenes)
-            out << "| " << scene.Objects << " | " << scene.Images << " | " << scene.Repetitions << " | "
-                << Milliseconds(scene.Check) << " | " << Milliseconds(scene.Start) << " | " << Milliseconds(scene.Floor)
-                << " | " << Times(RatioOf(scene.Check, scene.Floor)) << " |\n";
+            if (scene.OnSlowServer == onSlowServer)
+                out << "| " << scene.Objects << " | " << scene.Images << " | " << scene.Repetitions << " | "
+                    << Milliseconds(scene.Check) << " | " << Milliseconds(scene.Start) << " | "
+                    << Milliseconds(scene.Floor) << " | " << Times(RatioOf(scene.Check, scene.Floor)) << " |\n";
+    };
+    const auto anyScene = [&](bool onSlowServer) {
+        return std::any_of(results.Scenes.begin(), results.Scenes.end(),
+                           [&](const SceneFigures &scene) { return scene.OnSlowServer == onSlowServer; });
+    };
+    if (anyScene(false)) {
+        out << "\ndirvane scene on a scene loading every object, each naming ten images of its own, on local disk, from\n"
+            << "the program's start to its end (its start alone beside it), against its floor: every file read once\n"
+            << "and one existence test per distinct file, in this process.\n\n";
+        sceneRows(false);
+    }
+    if (anyScene(true)) {
+        out << "\nThe same on the slow server, from the program's start to the end of its output, against its floor:\n"
+            << "the scene read, then every object read at once, then every distinct file tested at once, in this\n"
+            << "process.\n\n";
+        sceneRows(true);
     }
 
     out << "\nTargets:\n";
@@ -250,6 +266,7 @@ void WriteResults(const std::string &path, const Results &results)
     for (const SceneFigures &scene : results.Scenes)
         scenes.push_back({{"objects", scene.Objects},
                           {"images", scene.Images},
+                          {"on_slow_server", scene.OnSlowServer},
                           {"repetitions", scene.Repetitions},
                           {"check_ms", SpreadJson(scene.Check)},
                           {"program_start_ms", SpreadJson(scene.Start)},

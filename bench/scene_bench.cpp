@@ -7,8 +7,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,29 +83,55 @@ Job MakeJob(const std::string &directory, std::size_t objects, std::size_t image
     return job;
 }
 
-// Runs dirvane.exe with the arguments, its output to NUL; its exit status.
-DWORD RunDirvane(const std::string &arguments)
+// What a run of dirvane.exe gave: its exit status and the milliseconds
+// from its start to the end of its output's summary line.
+struct Run {
+    DWORD Status = 1;
+    double ToOutput = 0;
+};
+
+// The summary line's words, which end the text output.
+constexpr const char *SummaryWords = " not answering; content dir ";
+
+// Runs dirvane.exe with the arguments, its output read through a pipe and
+// its errors to NUL, to its end.
+Run RunDirvane(const std::string &arguments)
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0) || !SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0))
+        throw std::runtime_error("bench: cannot make a pipe for dirvane.exe");
     const HANDLE nothing = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA start{};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdOutput = nothing;
+    start.hStdOutput = outWrite;
     start.hStdError = nothing;
     PROCESS_INFORMATION process{};
     std::string line = "\"" + std::string(DIRVANE_TOOL_PATH) + "\" " + arguments;
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process)) {
-        CloseHandle(nothing);
+    const Stopwatch watch;
+    const bool started =
+        CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
+    CloseHandle(outWrite);
+    CloseHandle(nothing);
+    if (!started) {
+        CloseHandle(outRead);
         throw std::runtime_error("bench: cannot start " + std::string(DIRVANE_TOOL_PATH));
     }
+    Run run;
+    std::string output;
+    char chunk[65536];
+    for (DWORD got = 0; ReadFile(outRead, chunk, sizeof chunk, &got, nullptr) && got > 0;) {
+        output.append(chunk, got);
+        if (run.ToOutput == 0 && output.find(SummaryWords) != std::string::npos && output.back() == '\n')
+            run.ToOutput = watch.Milliseconds();
+    }
+    CloseHandle(outRead);
     WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 1;
-    GetExitCodeProcess(process.hProcess, &status);
+    GetExitCodeProcess(process.hProcess, &run.Status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    CloseHandle(nothing);
-    return status;
+    return run;
 }
 
 double TimeFloor(const Job &job)
@@ -120,18 +149,66 @@ double TimeFloor(const Job &job)
     return milliseconds;
 }
 
+// Each call on a thread of its own, all at once; waits for them all.
+template <class Call>
+void AllAtOnce(const std::vector<std::string> &paths, Call call)
+{
+    std::vector<std::thread> threads;
+    for (const std::string &path : paths)
+        threads.emplace_back([&call, &path] { call(path); });
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+// The least the check can take on a server: the scene read, then every
+// object read at once, then every distinct file tested at once.
+double TimeOverlappedFloor(const Job &job)
+{
+    const Stopwatch watch;
+    if (ReadWholeFileOnce(job.Scene.c_str()).empty())
+        throw std::runtime_error("bench: the scene floor read nothing of " + job.Scene);
+    std::atomic<bool> failed{false};
+    AllAtOnce(job.Objects, [&](const std::string &object) {
+        if (ReadWholeFileOnce(object.c_str()).empty())
+            failed = true;
+    });
+    AllAtOnce(job.Tested, [&](const std::string &file) {
+        if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES)
+            failed = true;
+    });
+    if (failed)
+        throw std::runtime_error("bench: the scene floor does not find every file of " + job.Directory);
+    return watch.Milliseconds();
+}
+
+// The job's paths as seen through another folder that shows the same files.
+Job SeenThrough(Job job, const std::string &made, const std::string &seen)
+{
+    const auto moved = [&](std::string &path) { path = seen + path.substr(made.size()); };
+    moved(job.Directory);
+    moved(job.Scene);
+    std::for_each(job.Objects.begin(), job.Objects.end(), moved);
+    std::for_each(job.Tested.begin(), job.Tested.end(), moved);
+    return job;
+}
+
+std::string CheckArguments(const Job &job)
+{
+    return "scene --content \"" + job.Directory + "\" \"" + job.Scene + "\"";
+}
+
 } // namespace
 
 SceneFigures MeasureSceneCheck(const std::string &root, std::size_t objects, std::size_t imagesPerObject,
                                int repetitions)
 {
     const Job job = MakeJob(root + "\\SceneJob-" + std::to_string(objects), objects, imagesPerObject);
-    const std::string arguments = "scene --content \"" + job.Directory + "\" \"" + job.Scene + "\"";
-    SceneFigures figures{objects, objects * imagesPerObject, repetitions, {}, {}, {}};
+    const std::string arguments = CheckArguments(job);
+    SceneFigures figures{objects, objects * imagesPerObject, repetitions, false, {}, {}, {}};
     std::vector<double> check, start, floor;
     for (int i = -1; i < repetitions; ++i) {
         const Stopwatch checking;
-        const DWORD status = RunDirvane(arguments);
+        const DWORD status = RunDirvane(arguments).Status;
         const double checked = checking.Milliseconds();
         if (status != 0)
             throw std::runtime_error("bench: dirvane " + arguments + " ended with " + std::to_string(status));
@@ -143,6 +220,36 @@ SceneFigures MeasureSceneCheck(const std::string &root, std::size_t objects, std
         if (i < 0)
             continue;
         check.push_back(checked);
+        start.push_back(started);
+        floor.push_back(least);
+    }
+    figures.Check = SpreadOf(check);
+    figures.Start = SpreadOf(start);
+    figures.Floor = SpreadOf(floor);
+    return figures;
+}
+
+SceneFigures MeasureSlowSceneCheck(const std::string &backing, const std::string &mount, std::size_t objects,
+                                   std::size_t imagesPerObject, int repetitions)
+{
+    const std::string folder = "\\SlowSceneJob-" + std::to_string(objects);
+    const Job job = SeenThrough(MakeJob(backing + folder, objects, imagesPerObject), backing, mount);
+    const std::string arguments = CheckArguments(job);
+    SceneFigures figures{objects, objects * imagesPerObject, repetitions, true, {}, {}, {}};
+    std::vector<double> check, start, floor;
+    for (int i = -1; i < repetitions; ++i) {
+        const Run run = RunDirvane(arguments);
+        if (run.Status != 0 || run.ToOutput == 0)
+            throw std::runtime_error("bench: dirvane " + arguments + " ended with " + std::to_string(run.Status) +
+                                     " on the slow server");
+        const Stopwatch starting;
+        RunDirvane("--version");
+        const double started = starting.Milliseconds();
+        const double least = TimeOverlappedFloor(job);
+        // The first round only meets the names, as a user's second check does.
+        if (i < 0)
+            continue;
+        check.push_back(run.ToOutput);
         start.push_back(started);
         floor.push_back(least);
     }
