@@ -3,10 +3,7 @@
 #include "core/text/utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <map>
-#include <utility>
 
 namespace {
 
@@ -44,20 +41,10 @@ void *LookUpNewest(HostLookupFunc lookup, const ServiceName (&names)[Count], Hos
     return nullptr;
 }
 
-// Texts set into controls in a form the host could carry (see
-// HostDisplayText): what the control shows, and the text itself, so that
-// reading the control back before the user edits it gives the text.
-std::map<ControlID, std::pair<std::string, std::string>> StandIns;
-
-// The texts being shown through host pointers, reused in turn.
-std::array<std::string, 8> ReturnedTexts;
-std::size_t NextReturnedText = 0;
-
 } // namespace
 
 HostServices AcquireHostServices(HostLookupFunc lookup, LayoutGeneric *genericCommand)
 {
-    StandIns.clear();
     HostServices host;
     host.HostLookup = lookup;
     host.GenericCommand = genericCommand;
@@ -110,8 +97,9 @@ HostCommandResult EvaluateCommand(const HostServices &host, std::string_view com
 
 const char *ReturnedText(const HostServices &host, std::string_view text)
 {
-    std::string &slot = ReturnedTexts[NextReturnedText];
-    NextReturnedText = (NextReturnedText + 1) % ReturnedTexts.size();
+    HostTexts &texts = *host.Texts;
+    std::string &slot = texts.Returned[texts.NextReturned];
+    texts.NextReturned = (texts.NextReturned + 1) % texts.Returned.size();
     slot = HostDisplayText(host.Encoding, text);
     return slot.c_str();
 }
@@ -179,7 +167,8 @@ std::string GetControlText(const HostServices &host, ControlID control)
     record.string = {VALUE_STRING, buffer, static_cast<int>(TextBufferSize)};
     control->get(control, CTL_VALUE, &record);
     buffer[TextBufferSize - 1] = '\0';
-    if (const auto standIn = StandIns.find(control); standIn != StandIns.end() && standIn->second.first == buffer)
+    const auto &standIns = host.Texts->StandIns;
+    if (const auto standIn = standIns.find(control); standIn != standIns.end() && standIn->second.first == buffer)
         return standIn->second.second;
     std::string text = TextFromHost(host.Encoding, buffer);
     // A host that cut a long UTF-8 text to the buffer may have cut its last
@@ -202,9 +191,9 @@ void SetControlText(const HostServices &host, ControlID control, const char *tex
     const std::string_view wanted = text ? text : "";
     std::string value = HostDisplayText(host.Encoding, wanted);
     if (HostTextFor(host.Encoding, wanted))
-        StandIns.erase(control);
+        host.Texts->StandIns.erase(control);
     else
-        StandIns[control] = {value, std::string(wanted)};
+        host.Texts->StandIns[control] = {value, std::string(wanted)};
     ValueRecord record{};
     record.string = {VALUE_STRING, value.data(), static_cast<int>(value.size()) + 1};
     control->set(control, CTL_VALUE, &record);

@@ -8,13 +8,31 @@
 #include "core/text/text_buffer.h"
 #include "plugin/host/host_text.h"
 
+#include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The Layouts whose interfaces differ, told apart by the names their
 // services answer to.
 enum class HostEra { Layout6, Layout2015, Layout2018, Layout2020 };
+
+// The texts an activation has handed to the host and must keep while the
+// host may read them.  Each activation has its own, so that one activation
+// inside another (a master's event while a panel is open) never overwrites
+// the other's.
+struct HostTexts {
+    // Texts set into controls in a form the host could carry (see
+    // HostDisplayText): what the control shows, and the text itself, so
+    // that reading the control back before the user edits it gives the text.
+    std::map<ControlID, std::pair<std::string, std::string>> StandIns;
+    // The texts being shown through host pointers, reused in turn.
+    std::array<std::string, 8> Returned;
+    std::size_t NextReturned = 0;
+};
 
 // The tables of later eras only append to the oldest ones, and only the
 // oldest entries are used, so each is held as the oldest table.
@@ -26,6 +44,7 @@ struct HostServices {
     ::PanelServices *PanelServices = nullptr;
     HostEra Era = HostEra::Layout6;
     HostEncoding Encoding = HostEncoding::SystemCodePage;
+    std::shared_ptr<HostTexts> Texts = std::make_shared<HostTexts>();
 };
 
 // Looks up each service by its newest name first, then the older ones, and
@@ -50,8 +69,8 @@ enum class HostCommandResult {
 HostCommandResult EvaluateCommand(const HostServices &host, std::string_view commandLine);
 
 // A text returned to the host from a callback (a list cell, a popup item), in
-// the host's encoding.  It lives until eight more such texts were returned;
-// the host copies or uses it before it asks again.
+// the host's encoding.  It lives until eight more such texts were returned
+// by the same activation; the host copies or uses it before it asks again.
 const char *ReturnedText(const HostServices &host, std::string_view text);
 
 // Text drawn into a panel, and its width, in the host's encoding.
