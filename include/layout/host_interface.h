@@ -2,7 +2,8 @@
  * Layout's binary interface for plug-in modules: the module descriptor, the
  * servers, the globals the plug-in looks up (messages, directories, panels,
  * product word), the panel services with their control records, values and
- * descriptors, drawing, callbacks and key codes.
+ * descriptors, drawing, callbacks, masters and their events, the file
+ * requester, the scene's file name, the system's kind and key codes.
  *
  * Every record here matches the host's own layout field for field, on 32-bit
  * (x86) and 64-bit (x64) Windows, with the compiler's natural alignment; the
@@ -556,6 +557,169 @@ typedef struct PanelServices2020 {
     void(HOST_CALL *setParent)(PanelID panel, PanelID parent); /* before open */
     void *(HOST_CALL *getRaster)(PanelID panel);
 } PanelServices2020;
+
+/* ------------------------------------------------------------------ */
+/* Masters                                                             */
+/* ------------------------------------------------------------------ */
+
+/* A master handler is a server of this class; its activation gets the
+   master record below as its local data, fills it and returns.  The host
+   then creates an instance and calls its event function for every event.
+   Version 4 in Layout 6 to 2018, 5 from 2020 on (texts in UTF-8); the
+   records are the same in every era. */
+#define HOST_MASTER_CLASS "MasterHandler"
+enum {
+    MASTER_VERSION_LAYOUT_6 = 4,
+    MASTER_VERSION_LAYOUT_2020 = 5
+};
+
+/* An instance is whatever the plug-in's create returns; a null error text
+   means no error. */
+typedef void *MasterInstance;
+typedef const char *HostError;
+
+/* The records of a scene's stored plug-in data.  A master that stores
+   nothing never reads them; they are seen only through pointers. */
+typedef struct LoadState LoadState;
+typedef struct SaveState SaveState;
+
+/* The instance's life, filled in by the plug-in.  create gets priv as it
+   was set, a context the host does not describe, and a place for an error
+   text (with a null result).  A null save keeps the master out of saved
+   scenes, so that loading a scene never adds another instance of it. */
+typedef struct InstanceFuncs {
+    void *priv;
+    MasterInstance(HOST_CALL *create)(void *priv, void *context, HostError *error);
+    void(HOST_CALL *destroy)(MasterInstance instance);
+    HostError(HOST_CALL *copy)(MasterInstance to, MasterInstance from);
+    HostError(HOST_CALL *load)(MasterInstance instance, const LoadState *state);
+    HostError(HOST_CALL *save)(MasterInstance instance, const SaveState *state);
+    const char *(HOST_CALL *describe)(MasterInstance instance); /* one line */
+} InstanceFuncs;
+
+/* The items the instance depends on; all may stay null. */
+typedef struct ItemFuncs {
+    const void *(HOST_CALL *useItems)(MasterInstance instance);
+    void(HOST_CALL *changeID)(MasterInstance instance, const void *oldAndNewIds);
+    void(HOST_CALL *changeName)(MasterInstance instance, const void *nameChange);
+} ItemFuncs;
+
+/* What an event brings: its code, its data (for the scene events a file
+   name the host owns: copy it), and the host's commands, as in the
+   generic-command record. */
+typedef struct MasterAccess {
+    int eventCode;
+    void *eventData;
+    void *data;
+    int(HOST_CALL *lookup)(void *data, const char *commandName);
+    int(HOST_CALL *execute)(void *data, int command, int argc, const void *argv, void *result);
+    int(HOST_CALL *evaluate)(void *data, const char *commandLine);
+} MasterAccess;
+
+/* The master record.  The host provides inst and item (item may be null);
+   the plug-in fills their members, type, event and flags.  The event's
+   result is not used (return 0). */
+typedef struct MasterHandler {
+    InstanceFuncs *inst;
+    ItemFuncs *item;
+    int type;
+    double(HOST_CALL *event)(MasterInstance instance, const MasterAccess *access);
+    unsigned int(HOST_CALL *flags)(MasterInstance instance);
+} MasterHandler;
+
+/* A scene master goes with the scene; a Layout master survives clears and
+   stays until it is removed, provided its flags hold MASTER_FLAG_LAYOUT. */
+enum {
+    MASTER_TYPE_SCENE = 0,
+    MASTER_TYPE_LAYOUT = 1
+};
+enum {
+    MASTER_FLAG_LAYOUT = 1,
+    MASTER_FLAG_NOTIFICATIONS = 2, /* needed for every EVENT_NOTIFY_ code */
+    MASTER_FLAG_MESH_POINTS = 4,
+    MASTER_FLAGS_KNOWN = 7
+};
+
+/* The events a master may get; the scene events' data is a file or scene
+   name. */
+enum {
+    EVENT_NOTHING = 0,
+    EVENT_COMMAND = 1, /* data: the command line */
+    EVENT_TIME = 2,
+    EVENT_SELECT = 3,
+    EVENT_RENDER_DONE = 4,
+    EVENT_NOTIFY_SCENE_CLEAR_STARTING = 0x113,
+    EVENT_NOTIFY_SCENE_CLEAR_COMPLETE = 0x114,
+    EVENT_NOTIFY_SCENE_LOAD_STARTING = 0x115,
+    EVENT_NOTIFY_SCENE_LOAD_COMPLETE = 0x116,
+    EVENT_NOTIFY_SCENE_SAVE_STARTING = 0x117,
+    EVENT_NOTIFY_SCENE_SAVE_COMPLETE = 0x118
+};
+
+/* ------------------------------------------------------------------ */
+/* The file requester, the scene's file name and the system            */
+/* ------------------------------------------------------------------ */
+
+/* The file requester global is a function: (version, local record) -> an
+   activation result; the user's answer is in the record's result. */
+#define HOST_FILE_REQUEST_GLOBAL "File Request 2"      /* 6 to 2018: version 3 */
+#define HOST_FILE_REQUEST_GLOBAL_2020 "File Request 3" /* 2020 on: version 4, texts UTF-8 */
+enum {
+    FILE_REQUEST_VERSION = 3,
+    FILE_REQUEST_VERSION_2020 = 4
+};
+enum {
+    FILE_REQUEST_LOAD = 1,
+    FILE_REQUEST_SAVE = 2,
+    FILE_REQUEST_DIRECTORY = 3,
+    FILE_REQUEST_MULTI_LOAD = 4
+};
+
+/* The requester's record.  fileType names a kind of file ("Scenes"), not a
+   pattern.  path, baseName and fullName are the plug-in's buffers, each of
+   bufferSize bytes: path holds the starting folder on the way in, and on
+   the way out the three hold the chosen file's folder, name and full path.
+   result: 1 chosen, 0 cancelled, negative on failure. */
+typedef struct FileRequestLocal {
+    int requestType;
+    int result;
+    const char *title;
+    const char *fileType;
+    char *path;
+    char *baseName;
+    char *fullName;
+    int bufferSize;
+    int(HOST_CALL *pickName)(void); /* multi-load only */
+} FileRequestLocal;
+
+typedef int(HOST_CALL *FileRequestFunc)(int version, FileRequestLocal *local);
+
+#define HOST_FILE_TYPE_SCENES "Scenes"
+
+/* The scene now: the global gives a read-only record whose first two
+   fields are the scene's name and its file's name; the rest (counts,
+   frames, render settings) the plug-in does not read.  The record's size
+   grows by era. */
+#define HOST_SCENE_INFO_GLOBAL "LW Scene Info 6"       /* 6 to 9.6 */
+#define HOST_SCENE_INFO_GLOBAL_2015 "LW Scene Info 10" /* 2015 */
+#define HOST_SCENE_INFO_GLOBAL_2018 "LW Scene Info 11" /* 2018 */
+#define HOST_SCENE_INFO_GLOBAL_2020 "LW Scene Info 12" /* 2020 on: texts UTF-8 */
+typedef struct SceneInfo {
+    const char *name;
+    const char *fileName;
+} SceneInfo;
+enum {
+    SCENE_INFO_SIZE_LAYOUT_6 = sizeof(void *) == 8 ? 328 : 296,
+    SCENE_INFO_SIZE_LAYOUT_2015 = sizeof(void *) == 8 ? 400 : 352,
+    SCENE_INFO_SIZE_LAYOUT_2018 = sizeof(void *) == 8 ? 424 : 384 /* 2018 on */
+};
+
+/* "System ID": the lookup's result, cast through uintptr_t, is the word;
+   its top four bits tell the program: a render node (ScreamerNet) when they
+   are SYSTEM_RENDER_NODE.  A render node runs no commands. */
+#define HOST_SYSTEM_GLOBAL "System ID"
+#define SYSTEM_PROGRAM(word) ((uint32_t)(word) & 0xF0000000u)
+#define SYSTEM_RENDER_NODE 0x20000000u
 
 /* ------------------------------------------------------------------ */
 /* Keys                                                                */

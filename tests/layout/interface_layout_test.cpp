@@ -144,6 +144,41 @@ CHECK_SIZE(DisplayMetrics, 32, 32);
 CHECK_OFFSET(DisplayMetrics, textHeight, 24, 24);
 CHECK_OFFSET(DisplayMetrics, textAscent, 28, 28);
 
+// Masters.
+CHECK_SIZE(MasterHandler, 20, 40);
+CHECK_OFFSET(MasterHandler, inst, 0, 0);
+CHECK_OFFSET(MasterHandler, item, 4, 8);
+CHECK_OFFSET(MasterHandler, type, 8, 16);
+CHECK_OFFSET(MasterHandler, event, 12, 24);
+CHECK_OFFSET(MasterHandler, flags, 16, 32);
+CHECK_SIZE(InstanceFuncs, 28, 56);
+CHECK_OFFSET(InstanceFuncs, create, 4, 8);
+CHECK_OFFSET(InstanceFuncs, destroy, 8, 16);
+CHECK_OFFSET(InstanceFuncs, copy, 12, 24);
+CHECK_OFFSET(InstanceFuncs, load, 16, 32);
+CHECK_OFFSET(InstanceFuncs, save, 20, 40);
+CHECK_OFFSET(InstanceFuncs, describe, 24, 48);
+CHECK_SIZE(ItemFuncs, 12, 24);
+CHECK_OFFSET(ItemFuncs, changeName, 8, 16);
+CHECK_SIZE(MasterAccess, 24, 48);
+CHECK_OFFSET(MasterAccess, eventData, 4, 8);
+CHECK_OFFSET(MasterAccess, data, 8, 16);
+CHECK_OFFSET(MasterAccess, lookup, 12, 24);
+CHECK_OFFSET(MasterAccess, execute, 16, 32);
+CHECK_OFFSET(MasterAccess, evaluate, 20, 40);
+
+// The file requester and the scene's file name.
+CHECK_SIZE(FileRequestLocal, 36, 64);
+CHECK_OFFSET(FileRequestLocal, result, 4, 4);
+CHECK_OFFSET(FileRequestLocal, title, 8, 8);
+CHECK_OFFSET(FileRequestLocal, fileType, 12, 16);
+CHECK_OFFSET(FileRequestLocal, path, 16, 24);
+CHECK_OFFSET(FileRequestLocal, baseName, 20, 32);
+CHECK_OFFSET(FileRequestLocal, fullName, 24, 40);
+CHECK_OFFSET(FileRequestLocal, bufferSize, 28, 48);
+CHECK_OFFSET(FileRequestLocal, pickName, 32, 56);
+CHECK_OFFSET(SceneInfo, fileName, 4, 8);
+
 TEST(HostInterface, NumbersTheHostChoseAreTheHosts)
 {
     // Attribute codes the plug-in uses, against the host's numbering.
@@ -157,6 +192,13 @@ TEST(HostInterface, NumbersTheHostChoseAreTheHosts)
     EXPECT_EQ(PANEL_EVENTS_UNTIL_CLOSED, 3);
     EXPECT_EQ(PACKED_RGB(0x12, 0x34, 0x56), 0x01125634);
     EXPECT_EQ(X64, sizeof(void *) == 8);
+    // Masters: a Layout master that hears the scene events.
+    EXPECT_EQ(MASTER_TYPE_LAYOUT, 1);
+    EXPECT_EQ(MASTER_FLAG_LAYOUT | MASTER_FLAG_NOTIFICATIONS, 3);
+    EXPECT_EQ(EVENT_NOTIFY_SCENE_CLEAR_STARTING, 275);
+    EXPECT_EQ(EVENT_NOTIFY_SCENE_LOAD_COMPLETE, 278);
+    EXPECT_EQ(FILE_REQUEST_LOAD, 1);
+    EXPECT_EQ(SYSTEM_PROGRAM(0x2000ABCDu), SYSTEM_RENDER_NODE);
 }
 
 } // namespace
