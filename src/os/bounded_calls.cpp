@@ -18,11 +18,7 @@ std::optional<PathKind> PathKindWithin(std::string_view path, unsigned milliseco
 {
     if (NamesNothing(path))
         return PathKind::Nothing;
-    return AnswerWithin<PathKind>(milliseconds, [path = std::string(path)] {
-        if (DirectoryExists(path.c_str()))
-            return PathKind::Directory;
-        return PathExists(path.c_str()) ? PathKind::OtherThanDirectory : PathKind::Nothing;
-    });
+    return AnswerWithin<PathKind>(milliseconds, [path = std::string(path)] { return KindOfPath(path.c_str()); });
 }
 
 namespace {

@@ -31,6 +31,12 @@
 // True when the file or directory exists.
 bool PathExists(const char *path);
 
+// What a path names, as a test of it finds.
+enum class PathKind { Nothing, Directory, OtherThanDirectory };
+
+// What the path names, from one look at it.
+PathKind KindOfPath(const char *path);
+
 // True when the path names a directory: not a file, not a device ("NUL",
 // "COM1"), not nothing.
 bool DirectoryExists(const char *path);
@@ -371,9 +377,6 @@ std::optional<Answer> AnswerWithin(unsigned milliseconds, std::function<Answer()
 {
     return PendingAnswer<Answer>(std::move(call), Urgency::AtOnce).Within(milliseconds, fault);
 }
-
-// What a path names, as a test of it finds.
-enum class PathKind { Nothing, Directory, OtherThanDirectory };
 
 // What the path names, when the system answers within the milliseconds;
 // none when it did not.  A path with a NUL inside names nothing (the system

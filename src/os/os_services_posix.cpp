@@ -87,6 +87,14 @@ bool PathExists(const char *path)
     return path && access(path, F_OK) == 0;
 }
 
+PathKind KindOfPath(const char *path)
+{
+    struct stat status {};
+    if (!path || stat(path, &status) != 0)
+        return PathKind::Nothing;
+    return S_ISDIR(status.st_mode) ? PathKind::Directory : PathKind::OtherThanDirectory;
+}
+
 bool DirectoryExists(const char *path)
 {
     struct stat status {};

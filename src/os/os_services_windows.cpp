@@ -137,6 +137,14 @@ bool PathExists(const char *path)
     return AttributesOf(path).has_value();
 }
 
+PathKind KindOfPath(const char *path)
+{
+    const std::optional<DWORD> attributes = AttributesOf(path);
+    if (!attributes)
+        return PathKind::Nothing;
+    return (*attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory : PathKind::OtherThanDirectory;
+}
+
 bool DirectoryExists(const char *path)
 {
     const std::optional<DWORD> attributes = AttributesOf(path);

@@ -141,7 +141,8 @@ void TestFiles(SceneCheck &check, const std::set<std::string> &unreadObjects)
         if (reference.Reference.Kind == ReferenceKind::Output || !reference.Path)
             continue;
         if (testOf.emplace(UpperCase(*reference.Path), tests.size()).second)
-            tests.push_back([path = *reference.Path] { return PathExists(path.c_str()) && !DirectoryExists(path.c_str()); });
+            tests.push_back(
+                [path = *reference.Path] { return KindOfPath(path.c_str()) == PathKind::OtherThanDirectory; });
     }
     const std::vector<PendingAnswer<bool>> answers = PendingAnswer<bool>::StartAll(std::move(tests));
     WaitWhileAnswersCome(answers, AnswerWaitMilliseconds);
