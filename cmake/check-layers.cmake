@@ -31,7 +31,7 @@ set(uses_fuzz fuzz core os)
 # The layers whose sources may include Windows and system headers.
 set(system_layers os layoutsim bench)
 # The plug-in's folders, lowest first.
-set(plugin_layers host state view switching settings create panels module)
+set(plugin_layers host state view switching settings create panels scenes module)
 # The one include of the plug-in outside it: the logo tool makes the
 # plug-in's logo data and takes its sizes from the plug-in's declaration.
 set(allowed_includes "tools/png_to_blocks/png_to_blocks.cpp>plugin/panels/about/logo_data.h")

@@ -15,7 +15,7 @@ import pathlib
 import re
 import sys
 
-SHOWING_CALLS = ("ShowError", "AskOkCancel", "SetStatus", "SetCreateStatus", "DrawBarText", "Refuse")
+SHOWING_CALLS = ("ShowError", "AskOkCancel", "AskYesNoCancel", "SetStatus", "SetCreateStatus", "DrawBarText", "Refuse")
 MESSAGE_BEGINNINGS = ("Dirvane Error:", "Dirvane Warning:", "Dirvane:")
 # Functions outside the plug-in whose returned texts a message shows whole.
 SHOWN_RETURNS = (("src/core/settings/settings_files.cpp", "FaultReason"),)

@@ -1,4 +1,4 @@
-// Loads the built Dirvane.p as Layout does and runs its two servers against a
+// Loads the built Dirvane.p as Layout does and runs its servers against a
 // host whose tables are declared in host_records.h, apart from the plug-in's
 // own declarations: a layout mismatch on either side shows here.
 #include "recording_host.h"
@@ -109,6 +109,17 @@ protected:
         return -1;
     }
 
+    // Activates a master as Layout does, with the era's master version.
+    int ActivateMaster(std::string_view server, layout::MasterHandlerRecord &record)
+    {
+        const int version = GetParam() == HostEra::Layout2025 ? layout::MasterVersion2020 : layout::MasterVersion;
+        for (const layout::ServerEntry *entry = descriptor->servers; entry->className; ++entry)
+            if (server == entry->serverName)
+                return entry->activate(version, RecordingHost::Lookup, &record, serverData_);
+        ADD_FAILURE() << "the module has no server " << server;
+        return -1;
+    }
+
     // The host's settings and content directories, and directories beside them.
     ScratchDir scratch;
     RecordingHost host;
@@ -119,7 +130,7 @@ private:
     void *serverData_ = nullptr;
 };
 
-TEST_P(HostAbiTest, DescriptorOffersTheTwoGenericCommands)
+TEST_P(HostAbiTest, DescriptorOffersTheGenericCommandsAndTheMaster)
 {
     EXPECT_EQ(descriptor->syncWord, layout::ModuleSyncWord);
     EXPECT_EQ(descriptor->interfaceVersion, layout::ModuleInterfaceVersion);
@@ -129,7 +140,8 @@ TEST_P(HostAbiTest, DescriptorOffersTheTwoGenericCommands)
         servers.push_back(std::string(entry->className) + " " + entry->serverName);
         EXPECT_NE(entry->activate, nullptr) << entry->serverName;
     }
-    EXPECT_THAT(servers, ElementsAre("LayoutGeneric KX-V_Dirvane", "LayoutGeneric KX-V_Skipto"));
+    EXPECT_THAT(servers, ElementsAre("LayoutGeneric KX-V_Dirvane", "LayoutGeneric KX-V_Skipto",
+                                     "LayoutGeneric KX-V_SceneLoad", "MasterHandler KX-V_SceneWatch"));
 }
 
 TEST_P(HostAbiTest, ManagerBuildsItsPanelThroughThePanelServices)
@@ -310,6 +322,53 @@ TEST_P(HostAbiTest, UnicodePathsReachAUtf8HostExactlyAndAreRefusedToACodePageHos
                                                  "characters: | "));
         EXPECT_THAT(host.messages[0], ::testing::EndsWith("<U+65E5><U+672C>"));
     }
+}
+
+// The scene watch fills the master record as a Layout master that hears
+// notifications and is kept out of saved scenes; after a load of a scene
+// another entry holds, its question and commands go through the host, and
+// its own reload is not asked about again.  The record's bytes past its
+// end stay as the host left them.
+TEST_P(HostAbiTest, SceneWatchIsALayoutMasterThatAsksAfterALoad)
+{
+    const std::string ship = scratch.MakeDir("Ship");
+    const std::string scene = ship + "\\Scenes\\010.lws";
+    WriteSettings(EntryBlock("Ship", 0, ship.c_str()));
+    layout::InstanceFunctions instanceFunctions{};
+    layout::ItemFunctions itemFunctions{};
+    struct {
+        layout::MasterHandlerRecord record;
+        unsigned char past[64];
+    } master{};
+    std::fill(std::begin(master.past), std::end(master.past), 0xA5);
+    master.record.inst = &instanceFunctions;
+    master.record.item = &itemFunctions;
+
+    ASSERT_EQ(ActivateMaster("KX-V_SceneWatch", master.record), layout::ActivationOk);
+    EXPECT_THAT(master.past, Each(0xA5));
+    EXPECT_EQ(master.record.type, layout::LayoutMasterType);
+    ASSERT_NE(master.record.event, nullptr);
+    ASSERT_NE(master.record.flags, nullptr);
+    ASSERT_NE(instanceFunctions.create, nullptr);
+    ASSERT_NE(instanceFunctions.destroy, nullptr);
+    EXPECT_EQ(instanceFunctions.save, nullptr);
+    const char *error = nullptr;
+    void *instance = instanceFunctions.create(instanceFunctions.priv, nullptr, &error);
+    ASSERT_NE(instance, nullptr) << (error ? error : "");
+    EXPECT_EQ(master.record.flags(instance), layout::LayoutMasterFlag | layout::NotificationsFlag);
+
+    host.questionAnswer = 1;
+    std::string loaded = scene;
+    const layout::MasterAccessRecord access = host.Access(layout::SceneLoadComplete, loaded.data());
+    EXPECT_EQ(master.record.event(instance, &access), 0.0);
+    EXPECT_THAT(host.messages, ElementsAre("okCancel: Dirvane | This scene belongs to the content dir \"Ship\". "
+                                           "Switch to it and load the scene again? | " + scene));
+    EXPECT_THAT(host.evaluatedCommands, ElementsAre("ContentDirectory " + ship, "LoadScene " + scene));
+    // Layout then loads the scene again: the watch's own reload.
+    master.record.event(instance, &access);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.evaluatedCommands.size(), 2u);
+    instanceFunctions.destroy(instance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, HostAbiTest, ::testing::Values(HostEra::Layout96, HostEra::Layout2025),

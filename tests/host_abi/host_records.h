@@ -80,6 +80,48 @@ struct GenericCommandRecord2020 {
     int(__cdecl *parsedArguments)(void *data, void **argv);
 };
 
+// --- Masters ---
+
+constexpr int MasterVersion = 4;     // Layout 6 to 2018
+constexpr int MasterVersion2020 = 5; // Layout 2020 to 2025
+constexpr int LayoutMasterType = 1;
+constexpr unsigned LayoutMasterFlag = 1;
+constexpr unsigned NotificationsFlag = 2;
+constexpr int SceneLoadComplete = 0x116;
+
+struct InstanceFunctions {
+    void *priv;
+    void *(__cdecl *create)(void *priv, void *context, const char **error);
+    void(__cdecl *destroy)(void *instance);
+    const char *(__cdecl *copy)(void *to, void *from);
+    const char *(__cdecl *load)(void *instance, const void *loadState);
+    const char *(__cdecl *save)(void *instance, const void *saveState);
+    const char *(__cdecl *descln)(void *instance);
+};
+
+struct ItemFunctions {
+    const void *(__cdecl *useItems)(void *instance);
+    void(__cdecl *changeID)(void *instance, const void *ids);
+    void(__cdecl *changeName)(void *instance, const void *change);
+};
+
+struct MasterAccessRecord {
+    int eventCode;
+    void *eventData;
+    void *data;
+    int(__cdecl *lookup)(void *data, const char *commandName);
+    int(__cdecl *execute)(void *data, int command, int argc, const void *argv, void *result);
+    int(__cdecl *evaluate)(void *data, const char *commandLine);
+};
+
+struct MasterHandlerRecord {
+    InstanceFunctions *inst;
+    ItemFunctions *item;
+    int type;
+    double(__cdecl *event)(void *instance, const MasterAccessRecord *access);
+    unsigned(__cdecl *flags)(void *instance);
+};
+
 // --- "Info Messages 2" ---
 
 using MessageLines = void(__cdecl *)(const char *line1, const char *line2);
@@ -324,5 +366,16 @@ static_assert(offsetof(PanelServicesTable, globalFun) == Bytes(48, 96));
 static_assert(sizeof(PanelServicesTable2020) == Bytes(64, 128));
 static_assert(offsetof(PanelServicesTable2020, destroyControl) == Bytes(52, 104));
 static_assert(offsetof(PanelServicesTable2020, getRaster) == Bytes(60, 120));
+
+static_assert(sizeof(InstanceFunctions) == Bytes(28, 56));
+static_assert(offsetof(InstanceFunctions, save) == Bytes(20, 40));
+static_assert(sizeof(ItemFunctions) == Bytes(12, 24));
+static_assert(sizeof(MasterAccessRecord) == Bytes(24, 48));
+static_assert(offsetof(MasterAccessRecord, eventData) == Bytes(4, 8));
+static_assert(offsetof(MasterAccessRecord, evaluate) == Bytes(20, 40));
+static_assert(sizeof(MasterHandlerRecord) == Bytes(20, 40));
+static_assert(offsetof(MasterHandlerRecord, type) == Bytes(8, 16));
+static_assert(offsetof(MasterHandlerRecord, event) == Bytes(12, 24));
+static_assert(offsetof(MasterHandlerRecord, flags) == Bytes(16, 32));
 
 } // namespace layout

@@ -29,7 +29,7 @@ template <class Table> bool Contains(const Table &table, int attribute)
     return std::ranges::find(table, attribute) != std::ranges::end(table);
 }
 
-// --- Messages: the user cancels every question ---
+// --- Messages: every question gets the host's one answer ---
 
 void RecordMessage(int entry, std::initializer_list<const char *> parts)
 {
@@ -53,7 +53,7 @@ template <int Entry> void __cdecl ShowLines(const char *line1, const char *line2
 template <int Entry> int __cdecl AskQuestion(const char *title, const char *line1, const char *line2) noexcept
 {
     RecordMessage(Entry, {title, line1, line2});
-    return 0;
+    return RecordingHost::Current().questionAnswer;
 }
 
 // --- Directories ---
@@ -361,7 +361,8 @@ int __cdecl ExecuteCommand(void *data, int, int, const void *, void *) noexcept
     return 0;
 }
 
-// Runs "ContentDirectory PATH" as Layout does; any other command is refused.
+// Runs "ContentDirectory PATH" as Layout does and takes "LoadScene PATH"
+// (this host holds no scene); any other command is refused.
 int __cdecl EvaluateCommand(void *data, const char *commandLine) noexcept
 {
     CheckData(data);
@@ -369,6 +370,8 @@ int __cdecl EvaluateCommand(void *data, const char *commandLine) noexcept
     const std::string command = commandLine ? commandLine : "(null)";
     host.evaluatedCommands.push_back(command);
     constexpr std::string_view ContentCommand = "ContentDirectory ";
+    if (command.starts_with("LoadScene "))
+        return 1;
     if (!command.starts_with(ContentCommand))
         return 0;
     host.contentDirectory = command.substr(ContentCommand.size());
@@ -435,6 +438,12 @@ RecordingHost::RecordingHost()
 RecordingHost::~RecordingHost()
 {
     current = nullptr;
+}
+
+layout::MasterAccessRecord RecordingHost::Access(int eventCode, void *eventData)
+{
+    const layout::GenericCommandRecord &commands = genericCommand_.first;
+    return {eventCode, eventData, commands.data, commands.lookup, commands.execute, commands.evaluate};
 }
 
 RecordingHost &RecordingHost::Current()

@@ -77,6 +77,11 @@ public:
     std::string contentDirectory;
     std::uint32_t productWord = layout::ProductWord(9, 6);
     bool refusePanels = false;
+    int questionAnswer = 0; // what every question gets: 0 the user cancels
+
+    // The record the commands of a master's event go through, with the
+    // generic record's entries.
+    layout::MasterAccessRecord Access(int eventCode, void *eventData);
 
     // What the module did.
     std::vector<std::string> lookups;  // global names, in order

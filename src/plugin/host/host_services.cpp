@@ -3,6 +3,7 @@
 #include "core/text/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -55,6 +56,12 @@ HostServices AcquireHostServices(HostLookupFunc lookup, LayoutGeneric *genericCo
     return host;
 }
 
+bool OnRenderNode(HostLookupFunc lookup)
+{
+    const auto word = reinterpret_cast<std::uintptr_t>(lookup ? lookup(HOST_SYSTEM_GLOBAL, LOOKUP_TRANSIENT) : nullptr);
+    return SYSTEM_PROGRAM(word) == SYSTEM_RENDER_NODE;
+}
+
 void ShowError(const HostServices &host, const char *line1, const char *line2)
 {
     if (!host.Messages || !host.Messages->error)
@@ -65,15 +72,40 @@ void ShowError(const HostServices &host, const char *line1, const char *line2)
     host.Messages->error(first.c_str(), second ? second->c_str() : nullptr);
 }
 
-bool AskOkCancel(const HostServices &host, const char *title, const char *line1, const char *line2)
+namespace {
+
+// Asks one of the host's questions with the texts as the host shows them.
+using QuestionFunc = int(HOST_CALL *)(const char *title, const char *line1, const char *line2);
+int Ask(const HostServices &host, QuestionFunc question, const char *title, const char *line1, const char *line2)
 {
-    if (!host.Messages || !host.Messages->okCancel)
-        return false;
     const std::string shownTitle = HostDisplayText(host.Encoding, title ? title : "");
     const std::string first = HostDisplayText(host.Encoding, line1 ? line1 : "");
     const std::optional<std::string> second =
         line2 ? std::optional<std::string>(HostDisplayText(host.Encoding, line2)) : std::nullopt;
-    return host.Messages->okCancel(shownTitle.c_str(), first.c_str(), second ? second->c_str() : nullptr) != 0;
+    return question(shownTitle.c_str(), first.c_str(), second ? second->c_str() : nullptr);
+}
+
+} // namespace
+
+bool AskOkCancel(const HostServices &host, const char *title, const char *line1, const char *line2)
+{
+    if (!host.Messages || !host.Messages->okCancel)
+        return false;
+    return Ask(host, host.Messages->okCancel, title, line1, line2) != 0;
+}
+
+YesNoCancel AskYesNoCancel(const HostServices &host, const char *title, const char *line1, const char *line2)
+{
+    if (!host.Messages || !host.Messages->yesNoCancel)
+        return YesNoCancel::Cancel;
+    switch (Ask(host, host.Messages->yesNoCancel, title, line1, line2)) {
+    case 2:
+        return YesNoCancel::Yes;
+    case 1:
+        return YesNoCancel::No;
+    default:
+        return YesNoCancel::Cancel;
+    }
 }
 
 std::optional<std::string> HostDirectory(const HostServices &host, const char *kind)

@@ -51,11 +51,19 @@ struct HostServices {
 // tells the era (and so the encoding of texts) from the names that answered.
 HostServices AcquireHostServices(HostLookupFunc lookup, LayoutGeneric *genericCommand);
 
+// True when the host is a render node (ScreamerNet), which runs no commands
+// and shows no one a question.
+bool OnRenderNode(HostLookupFunc lookup);
+
 // Error message box of the host; line2 may be null.
 void ShowError(const HostServices &host, const char *line1, const char *line2 = nullptr);
 
 // The host's OK/Cancel question; true for OK, false also when the host has none.
 bool AskOkCancel(const HostServices &host, const char *title, const char *line1, const char *line2);
+
+// The host's Yes/No/Cancel question; Cancel also when the host has none.
+enum class YesNoCancel { Yes, No, Cancel };
+YesNoCancel AskYesNoCancel(const HostServices &host, const char *title, const char *line1, const char *line2);
 
 // The host's named directory ("Settings", "Content") in UTF-8, or none.
 std::optional<std::string> HostDirectory(const HostServices &host, const char *kind);

@@ -3,6 +3,7 @@
 #include "plugin/settings/settings_location.h"
 #include "plugin/state/plugin_state.h"
 #include "plugin/panels/main/main_panel.h"
+#include "plugin/scenes/scene_loading.h"
 #include "plugin/switching/switch_to_selected.h"
 
 #include <optional>
@@ -52,5 +53,14 @@ int HOST_CALL QuickSwitchActivate(int version, HostLookupFunc lookup, void *loca
         const MarkedEntry marked = ReadStoredMarkedEntry(state);
         if (marked.CatalogueSize > 0)
             SwitchToEntry(state, marked.Entry.get());
+    });
+}
+
+// A render node runs no commands and shows no requester: there it does nothing.
+int HOST_CALL SceneLoadActivate(int version, HostLookupFunc lookup, void *local, void *)
+{
+    return RunActivation(version, lookup, local, MainPanelUse::Unseen, [](PluginState &state) {
+        if (!OnRenderNode(state.HostLookup))
+            LoadSceneInItsContentDir(state);
     });
 }

@@ -1,5 +1,6 @@
-// The record Layout reads when it loads the module, and the two servers.
+// The record Layout reads when it loads the module, and its servers.
 #include "plugin/module/activation.h"
+#include "plugin/scenes/scene_watch_master.h"
 #include "layout/host_interface.h"
 
 #include <cstdint>
@@ -28,9 +29,22 @@ const ServerTag QuickSwitchTags[] = {
     {nullptr, 0},
 };
 
+const ServerTag SceneLoadTags[] = {
+    {"KX-V  Load Scene in its Content Dir", TAG_USER_NAME_US},
+    {"SceneLoad", TAG_BUTTON_NAME_US},
+    {nullptr, 0},
+};
+
+const ServerTag SceneWatchTags[] = {
+    {"KX-V  SceneWatch", TAG_USER_NAME_US},
+    {nullptr, 0},
+};
+
 const ServerRecord Servers[] = {
     {"LayoutGeneric", "KX-V_Dirvane", ManagerActivate, ManagerTags},
     {"LayoutGeneric", "KX-V_Skipto", QuickSwitchActivate, QuickSwitchTags},
+    {"LayoutGeneric", "KX-V_SceneLoad", SceneLoadActivate, SceneLoadTags},
+    {HOST_MASTER_CLASS, "KX-V_SceneWatch", SceneWatchActivate, SceneWatchTags},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

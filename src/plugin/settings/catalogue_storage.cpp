@@ -236,6 +236,16 @@ MarkedEntry ReadMarkedEntry(PluginState &state, const char *path)
     return {mark.EntryCount, mark.Marked ? CatalogueEntryFrom(*mark.Marked) : nullptr};
 }
 
+std::vector<SettingsEntry> ReadCatalogueEntries(PluginState &state, const char *path)
+{
+    const SettingsChain chain = ReadChain(state, path);
+    ReportProblem(state, chain);
+    std::vector<SettingsEntry> entries;
+    for (const SettingsChainFile &file : chain.Files)
+        entries.insert(entries.end(), file.Document.Entries.begin(), file.Document.Entries.end());
+    return entries;
+}
+
 bool SaveSettings(PluginState &state, const char *localPath, const char *sharedPath)
 {
     const std::string local = localPath ? localPath : "";

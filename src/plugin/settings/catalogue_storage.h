@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct PluginState;
 struct StoredSettings;
@@ -31,6 +32,11 @@ struct MarkedEntry {
 // the same failures, but keeps only the marked entry: no list shows the
 // catalogue, so no entry goes into it and no entry's directory is tested.
 MarkedEntry ReadMarkedEntry(PluginState &state, const char *path);
+
+// Reads the settings file and its redirections as LoadSettings does, showing
+// the same failures, and gives the catalogue's entries in the order the
+// list shows them; nothing goes into the list and no directory is tested.
+std::vector<SettingsEntry> ReadCatalogueEntries(PluginState &state, const char *path);
 
 // Writes the catalogue, the quick-switch mark and the creation choices: into
 // the local file, or, with a shared path, into the shared file and then a

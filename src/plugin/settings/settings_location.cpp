@@ -97,6 +97,12 @@ MarkedEntry ReadStoredMarkedEntry(PluginState &state)
     return path ? ReadMarkedEntry(state, path->c_str()) : MarkedEntry{};
 }
 
+std::vector<SettingsEntry> ReadStoredCatalogueEntries(PluginState &state)
+{
+    const std::optional<std::string> path = StoredSettingsPath(state);
+    return path ? ReadCatalogueEntries(state, path->c_str()) : std::vector<SettingsEntry>{};
+}
+
 void RunManagerPanel(PluginState &state)
 {
     const std::optional<std::string> localPath = LocalSettingsPath(state);

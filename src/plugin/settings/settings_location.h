@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The "Config From" popup's choices: where the catalogue is read and saved.
 enum ConfigFromChoice : int { LocalSettingsChoice = 0, SharedSettingsChoice = 1 };
@@ -24,6 +25,10 @@ void LoadSettingsAtBuild(PluginState &state);
 // The quick switch's reading of the local settings file, when there is one:
 // only the catalogue's size and its marked entry.
 MarkedEntry ReadStoredMarkedEntry(PluginState &state);
+
+// The stored catalogue's entries, read fresh from the local settings file
+// and its redirections, when there is one.
+std::vector<SettingsEntry> ReadStoredCatalogueEntries(PluginState &state);
 
 // Opens the main panel modally; when the user has closed it, switches to the
 // selected entry and saves the settings where "Config From" says.

@@ -22,9 +22,9 @@ void Refuse(PluginState &state, const char *message, const char *secondLine, con
     SetStatus(state, status, false);
 }
 
-// True when the host's directory is the path, in any letter case and with
-// or without a closing backslash.
-bool Names(const std::optional<std::string> &directory, const std::string &path)
+} // namespace
+
+bool NamesDirectory(const std::optional<std::string> &directory, const std::string &path)
 {
     if (!directory)
         return false;
@@ -36,64 +36,67 @@ bool Names(const std::optional<std::string> &directory, const std::string &path)
     return folded(*directory) == folded(path);
 }
 
-void SwitchTo(PluginState &state, const ContentDirEntry *entry)
+namespace {
+
+bool SwitchTo(PluginState &state, const ContentDirEntry *entry)
 {
     if (!entry) {
         Refuse(state, "Dirvane Error:  You must first select an content dir to switch to.", nullptr,
                "No content directory selected");
-        return;
+        return false;
     }
     const std::optional<std::string> path = ResolveEntryPath(*entry);
     if (!path) {
         Refuse(state, "Dirvane Error:  Can't change content dir; the path is invalid", nullptr, InvalidPathStatus);
-        return;
+        return false;
     }
     // Both texts must fit their buffer, terminator included; a longer path
     // is refused before anything else is asked of it.
     if (StatusPrefix.size() + path->size() + 2 > SwitchTextLimit) {
         Refuse(state, "Dirvane Error:  Can't change content dir; the path is too long", path->c_str(),
                InvalidPathStatus);
-        return;
+        return false;
     }
     const std::optional<PathKind> kind = PathKindWithin(*path, AnswerWaitMilliseconds);
     if (!kind) {
         Refuse(state, DirectoryNoAnswerMessage, path->c_str(), "Can't change content dir; the directory did not answer");
-        return;
+        return false;
     }
     if (*kind == PathKind::Nothing) {
         Refuse(state, "Dirvane Error:  Can't change content dir; the path doesn't exist", path->c_str(),
                InvalidPathStatus);
-        return;
+        return false;
     }
     if (*kind == PathKind::OtherThanDirectory) {
         Refuse(state, "Dirvane Error:  Can't change content dir; the path is not a directory", path->c_str(),
                InvalidPathStatus);
-        return;
+        return false;
     }
     const std::optional<std::string> before = HostDirectory(state, HOST_DIR_CONTENT);
     switch (EvaluateCommand(state, std::string(CommandPrefix) + *path)) {
     case HostCommandResult::NotCarried:
         Refuse(state, "Dirvane Error:  This Layout cannot take a path with these characters:", path->c_str(),
                "The path has characters this Layout cannot take");
-        return;
+        return false;
     case HostCommandResult::Refused:
         Refuse(state, "Dirvane Error:  Layout refused to change the content dir to", path->c_str(),
                "Layout refused to change the content dir");
-        return;
+        return false;
     case HostCommandResult::Accepted:
         break;
     }
     // A host that took the command but kept its directory did not switch;
     // one that names the directory its own way did.
     const std::optional<std::string> after = HostDirectory(state, HOST_DIR_CONTENT);
-    if (!Names(after, *path) && after == before) {
+    if (!NamesDirectory(after, *path) && after == before) {
         Refuse(state, "Dirvane Error:  Layout's content dir did not change to", path->c_str(),
                "Layout's content dir did not change");
-        return;
+        return false;
     }
     SetStatus(state, (std::string(StatusPrefix) + *path + "\"").c_str(), true);
     SetControlText(state, state.ContentPathInfo, after ? after->c_str() : "(none)");
     SelectCurrentEntry(state, CurrentEntryUse::DisplayOnly);
+    return true;
 }
 
 } // namespace
@@ -109,7 +112,7 @@ void HOST_CALL SwitchToSelected(ControlID, void *)
     WithActiveState([](PluginState &state) { SwitchToSelected(state); });
 }
 
-void SwitchToEntry(PluginState &state, const ContentDirEntry *entry)
+bool SwitchToEntry(PluginState &state, const ContentDirEntry *entry)
 {
-    SwitchTo(state, entry);
+    return SwitchTo(state, entry);
 }

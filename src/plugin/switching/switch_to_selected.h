@@ -6,6 +6,8 @@
 #include "layout/host_interface.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 // The most the command line and the status text may hold, terminator
 // included, the size Layout's command buffer had: a longer directory is
@@ -26,7 +28,12 @@ void SwitchToSelected(PluginState &state);
 void HOST_CALL SwitchToSelected(ControlID control, void *userData);
 
 // The same switch to one entry, whatever the list holds, for the quick
-// switch: a null entry is refused as the missing selection.
-void SwitchToEntry(PluginState &state, const ContentDirEntry *entry);
+// switch and the scene servers: a null entry is refused as the missing
+// selection.  True when Layout's content directory is now the entry's.
+bool SwitchToEntry(PluginState &state, const ContentDirEntry *entry);
+
+// True when the host's directory is the path, in any letter case and with
+// or without a closing backslash.
+bool NamesDirectory(const std::optional<std::string> &directory, const std::string &path);
 
 #endif

@@ -78,28 +78,34 @@ TEST_F(LoadedModule, DescribesItselfToLayout)
     descriptor->shutdown(serverData);
 }
 
-TEST_F(LoadedModule, OffersTwoGenericServersWithTheirNames)
+TEST_F(LoadedModule, OffersItsServersWithTheirNames)
 {
     struct Expected {
-        const char *server, *userName, *buttonName;
+        const char *className, *server, *userName, *buttonName; // a master has no button
     };
     const Expected expected[] = {
-        {"KX-V_Dirvane", "KX-V  Dirvane", "Dirvane"},
-        {"KX-V_Skipto", "KX-V  Skipto", "Skipto"},
+        {"LayoutGeneric", "KX-V_Dirvane", "KX-V  Dirvane", "Dirvane"},
+        {"LayoutGeneric", "KX-V_Skipto", "KX-V  Skipto", "Skipto"},
+        {"LayoutGeneric", "KX-V_SceneLoad", "KX-V  Load Scene in its Content Dir", "SceneLoad"},
+        {"MasterHandler", "KX-V_SceneWatch", "KX-V  SceneWatch", nullptr},
     };
     const ServerRecord *record = descriptor->servers;
     for (const Expected &e : expected) {
         ASSERT_NE(record->className, nullptr);
-        EXPECT_STREQ(record->className, "LayoutGeneric");
+        EXPECT_STREQ(record->className, e.className);
         EXPECT_STREQ(record->serverName, e.server);
         EXPECT_NE(record->activate, nullptr);
         ASSERT_NE(record->tags, nullptr);
         EXPECT_STREQ(record->tags[0].text, e.userName);
         EXPECT_EQ(record->tags[0].tag, 0x409u);
-        EXPECT_STREQ(record->tags[1].text, e.buttonName);
-        EXPECT_EQ(record->tags[1].tag, 0x10409u);
-        EXPECT_EQ(record->tags[2].text, nullptr);
-        EXPECT_EQ(record->tags[2].tag, 0u);
+        const ServerTag *end = &record->tags[1];
+        if (e.buttonName) {
+            EXPECT_STREQ(record->tags[1].text, e.buttonName);
+            EXPECT_EQ(record->tags[1].tag, 0x10409u);
+            ++end;
+        }
+        EXPECT_EQ(end->text, nullptr);
+        EXPECT_EQ(end->tag, 0u);
         ++record;
     }
     EXPECT_EQ(record->className, nullptr);
@@ -112,7 +118,7 @@ TEST_F(LoadedModule, OffersTwoGenericServersWithTheirNames)
 // fields Dirvane reads; anything outside 2 to 7 is refused.
 TEST_F(LoadedModule, AcceptsInterfaceVersionsTwoToSeven)
 {
-    for (const char *name : {"KX-V_Dirvane", "KX-V_Skipto"}) {
+    for (const char *name : {"KX-V_Dirvane", "KX-V_Skipto", "KX-V_SceneLoad"}) {
         const ServerRecord *server = Server(name);
         ASSERT_NE(server, nullptr);
         LayoutGeneric generic{};
@@ -129,6 +135,27 @@ TEST_F(LoadedModule, AcceptsInterfaceVersionsTwoToSeven)
             EXPECT_EQ(MinimalHost::messages,
                       std::vector<std::string>{"Dirvane Error:  Layout does not offer the services Dirvane needs"});
         }
+    }
+}
+
+// The scene watch takes the master versions of Layout 6 to 2025, 4 and 5,
+// and fills the record only then.
+TEST_F(LoadedModule, TheSceneWatchTakesMasterVersionsFourAndFive)
+{
+    const ServerRecord *server = Server("KX-V_SceneWatch");
+    ASSERT_NE(server, nullptr);
+    for (int version : {1, 3, 6}) {
+        InstanceFuncs instance{};
+        MasterHandler master{&instance, nullptr, -1, nullptr, nullptr};
+        EXPECT_EQ(server->activate(version, MinimalHost::Lookup, &master, descriptor->startup()), 1) << version;
+        EXPECT_EQ(master.type, -1) << version;
+    }
+    for (int version : {4, 5}) {
+        InstanceFuncs instance{};
+        MasterHandler master{&instance, nullptr, -1, nullptr, nullptr};
+        EXPECT_EQ(server->activate(version, MinimalHost::Lookup, &master, descriptor->startup()), 0) << version;
+        EXPECT_EQ(master.type, MASTER_TYPE_LAYOUT) << version;
+        EXPECT_NE(master.event, nullptr) << version;
     }
 }
 
