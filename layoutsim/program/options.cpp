@@ -43,6 +43,9 @@ void describe(CLI::App &app, ProgramOptions &options, ReadValues &values)
         ->type_name("TEXT");
     app.add_option("--add-master", options.masters, "activate the module's master SERVER at the start (repeatable)")
         ->type_name("SERVER")
+        // One server a use: the arguments after it stay MODULE and SERVER.
+        ->expected(1)
+        ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--render-node", host.renderNode,
                  "play a render node: \"System ID\" says so and every command is refused");
