@@ -4,46 +4,33 @@
 // render node refuses every command); the other entries are not served and
 // report that they were called.
 #include "host_state.h"
+#include "unserved_commands.h"
 
 namespace layoutsim {
 
 namespace {
 
-constexpr const char *kRecord = "generic record";
-
 int HOST_CALL saveScene(const char *)
 {
-    notServed(kRecord, "saveScene");
+    notServed(kGenericRecord, "saveScene");
     return 0;
 }
 
 int HOST_CALL loadScene(const char *, const char *)
 {
-    notServed(kRecord, "loadScene");
-    return 0;
-}
-
-int HOST_CALL lookupCommand(void *, const char *)
-{
-    notServed(kRecord, "lookup");
-    return 0;
-}
-
-int HOST_CALL executeCommand(void *, int, int, const void *, void *)
-{
-    notServed(kRecord, "execute");
+    notServed(kGenericRecord, "loadScene");
     return 0;
 }
 
 const char *HOST_CALL commandArguments(void *)
 {
-    notServed(kRecord, "commandArguments");
+    notServed(kGenericRecord, "commandArguments");
     return nullptr;
 }
 
 int HOST_CALL parsedArguments(void *, DynaValue **)
 {
-    notServed(kRecord, "parsedArguments");
+    notServed(kGenericRecord, "parsedArguments");
     return 0;
 }
 
@@ -95,7 +82,8 @@ int HOST_CALL evaluateCommand(void *data, const char *command)
 
 LayoutGenericExtended genericRecord(HostState &host, const EraTraits &era)
 {
-    LayoutGenericExtended record{{&saveScene, &loadScene, &host, &lookupCommand, &executeCommand, &evaluateCommand},
+    LayoutGenericExtended record{{&saveScene, &loadScene, &host, &unservedLookup<kGenericRecord>, &unservedExecute<kGenericRecord>,
+                                  &evaluateCommand},
                                  nullptr, nullptr};
     if (era.extendedGeneric) {
         record.commandArguments = &commandArguments;

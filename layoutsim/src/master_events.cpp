@@ -2,26 +2,9 @@
 // an access record whose evaluate is the generic record's; lookup and
 // execute are not served.
 #include "host_state.h"
+#include "unserved_commands.h"
 
 namespace layoutsim {
-
-namespace {
-
-constexpr const char *kRecord = "master access record";
-
-int HOST_CALL lookupCommand(void *, const char *)
-{
-    notServed(kRecord, "lookup");
-    return 0;
-}
-
-int HOST_CALL executeCommand(void *, int, int, const void *, void *)
-{
-    notServed(kRecord, "execute");
-    return 0;
-}
-
-}  // namespace
 
 void HostState::sendEvent(int eventCode, const std::string &data)
 {
@@ -32,7 +15,8 @@ void HostState::sendEvent(int eventCode, const std::string &data)
         HostMaster &master = *masters[index];
         if (!master.live || !master.hears(eventCode))
             continue;
-        const MasterAccess access{eventCode, text.data(), this, &lookupCommand, &executeCommand, &evaluateCommand};
+        const MasterAccess access{eventCode, text.data(), this, &unservedLookup<kMasterAccessRecord>,
+                                  &unservedExecute<kMasterAccessRecord>, &evaluateCommand};
         asPluginCall([&] { callModule(master.frame.record.event, master.created, &access); });
     }
 }
