@@ -104,27 +104,51 @@ TEST(LayoutsimProgram, MalformedAndUnknownCommandsAreErrors)
     }
 }
 
+// A prompt session: the user types the lines, then ends the input.  The
+// status, and the printed lines without the prompt before them.
+ProgramRun typeAtThePrompt(std::vector<std::string> arguments, std::initializer_list<const char *> typed)
+{
+    ChildOptions options;
+    options.Input = ChildInput::Pipe;
+    arguments.insert(arguments.begin(), "--prompt");
+    ChildProcess child(LAYOUTSIM_EXE, arguments, options);
+    ProgramRun run;
+    if (!child.Started())
+        return run;
+    for (const char *line : typed)
+        EXPECT_TRUE(child.WriteLine(line)) << line;
+    const ChildRun &ended = child.Wait();
+    run.status = ended.Status;
+    run.errors = ended.Out + ended.Err;
+    std::istringstream out(ended.Out);
+    for (std::string line; std::getline(out, line);)
+        run.lines.push_back(line.substr(line.rfind("layoutsim> ", 0) == 0 ? 11 : 0));
+    return run;
+}
+
 // The prompt, as a user types at it: after each command what it changed; a
 // mistyped command says so, changes nothing and ends nothing; the run ends
 // well when the module did nothing wrong.
 TEST(LayoutsimProgram, ThePromptShowsWhatEachCommandChangedAndSurvivesTypingSlips)
 {
-    ChildOptions options;
-    options.Input = ChildInput::Pipe;
-    ChildProcess child(LAYOUTSIM_EXE, {"--prompt", "--content-dir", "C:\\Old", kModule, "Sample_Panel"}, options);
-    ASSERT_TRUE(child.Started());
-    for (const char *line : {"type \"Name\" C:\\New", "clik \"Greet\"", "click \"Greet\"", "click \"Switch\"", "close"})
-        ASSERT_TRUE(child.WriteLine(line)) << line;
-    const ChildRun &run = child.Wait();
-    EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
-    std::vector<std::string> lines;
-    std::istringstream out(run.Out);
-    for (std::string line; std::getline(out, line);)
-        lines.push_back(line.substr(line.rfind("layoutsim> ", 0) == 0 ? 11 : 0));
-    EXPECT_THAT(lines, ::testing::IsSupersetOf({"    \"Name\" text: \"\" -> \"C:\\New\"",
-                                                "error: unknown command: clik \"Greet\"", "  (nothing changed)",
-                                                "    shown: message: Hello | C:\\New",
-                                                "    content directory: C:\\New", "    panel closed: \"Sample Panel\""}));
+    const ProgramRun run =
+        typeAtThePrompt({"--content-dir", "C:\\Old", kModule, "Sample_Panel"},
+                        {"type \"Name\" C:\\New", "clik \"Greet\"", "click \"Greet\"", "click \"Switch\"", "close"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.lines, ::testing::IsSupersetOf({"    \"Name\" text: \"\" -> \"C:\\New\"",
+                                                    "error: unknown command: clik \"Greet\"", "  (nothing changed)",
+                                                    "    shown: message: Hello | C:\\New",
+                                                    "    content directory: C:\\New", "    panel closed: \"Sample Panel\""}));
+}
+
+TEST(LayoutsimProgram, ThePromptWithOnlyMastersShowsTheLoadedSceneAndWhatTheMastersDid)
+{
+    const ProgramRun run = typeAtThePrompt({"--add-master", "Sample_Master", kModule, "-"},
+                                           {"load-scene", "load-scene C:\\a b.lws"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.lines, ::testing::IsSupersetOf({"error: malformed command: load-scene (usage: load-scene PATH)",
+                                                    "    shown: info: event | 0x116 C:\\a b.lws (scene C:\\a b.lws)",
+                                                    "    content directory: C:\\Loaded", "    scene: C:\\a b.lws"}));
 }
 
 TEST(LayoutsimProgram, OptionsReachThePlugIn)
