@@ -1,6 +1,8 @@
 // Layout's Load Scene, by the user or by a LoadScene command: the masters
 // hear the old scene's clear and the new one's load.  The file is not read:
 // the scene is its path.
+#include <utility>
+
 #include "era.h"
 #include "host_state.h"
 
@@ -86,7 +88,18 @@ SceneInfo *HostState::sceneInfo()
 void Host::loadScene(const std::string &path)
 {
     HostState &host = *state_;
-    host.ui.run([&] { host.guarded("load scene", [&] { host.asPluginCall([&] { host.loadScene(path); }); }); });
+    host.ui.run([&] {
+        host.guarded("load scene", [&] {
+            // The user's load is a turn of its own, even while an activation
+            // waits for the user: what its events ask for later waits for it
+            // alone, and what the activation asked for still waits for that.
+            const int activation = std::exchange(host.pluginCalls, 0);
+            std::deque<std::string> activationScenes = std::exchange(host.laterScenes, {});
+            host.asPluginCall([&] { host.loadScene(path); });
+            host.pluginCalls = activation;
+            host.laterScenes = std::move(activationScenes);
+        });
+    });
 }
 
 }  // namespace layoutsim

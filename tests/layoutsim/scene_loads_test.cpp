@@ -85,6 +85,34 @@ TEST_F(HostTest, ALoadSceneFromAMastersEventNestsInsideItOrFollowsIt)
     }
 }
 
+// Loading later, the user's load while a panel waits for the user is a turn
+// of its own: what its events ask for loads when it ends, not when the
+// activation returns.
+TEST_F(HostTest, AUsersLoadWhileAPanelIsOpenIsATurnOfItsOwn)
+{
+    HostOptions options;
+    options.loadLater = true;
+    bool asked = false;
+    masterSetup('A').onEvent = [&](const MasterAccess &access) {
+        if (access.eventCode == EVENT_NOTIFY_SCENE_LOAD_STARTING && !asked) {
+            asked = true;
+            access.evaluate(access.data, "LoadScene C:\\second.lws");
+        }
+    };
+    makeHost(options);
+    host->addMaster("Test_Master_A");
+    run([](PluginSide &p) {
+        p.panels->open(p.create("Waiting"), PANEL_OPEN_BLOCKING);
+        return 0;
+    });
+    ASSERT_TRUE(host->topPanel());
+    host->loadScene("C:\\first.lws");
+    EXPECT_EQ(host->scene(), "C:\\second.lws");
+    EXPECT_TRUE(host->topPanel());
+    host->finishRun();
+    EXPECT_FALSE(host->failed());
+}
+
 TEST_F(HostTest, AMasterThatLoadsASceneAtEveryLoadIsCutOff)
 {
     for (bool later : {false, true}) {
