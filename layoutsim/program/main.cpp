@@ -28,9 +28,9 @@ void printLine(const std::string &line)
 
 const char *const kHelp =
     "commands: click CONTROL | type CONTROL TEXT | choose CONTROL INDEX | select CONTROL ROW |\n"
-    "          key CODE | close | answer ok|cancel|yes|no|all | setenv NAME VALUE | unsetenv NAME |\n"
-    "          show | snapshot FILE.png      (CONTROL: \"Label\" or #N; CODE: 65, 0x1022 or return;\n"
-    "          end with Ctrl-D)";
+    "          key CODE | close | answer ok|cancel|yes|no|all | file PATH | file | load-scene PATH |\n"
+    "          setenv NAME VALUE | unsetenv NAME | show | snapshot FILE.png\n"
+    "          (CONTROL: \"Label\" or #N; CODE: 65, 0x1022 or return; file alone cancels; end with Ctrl-D)";
 
 // Plays the lines of a script; stops at the first error.
 void playScript(std::istream &in, layoutsim::Host &host, layoutsim::ScriptRunner &runner)
@@ -97,7 +97,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "layoutsim: %s\n", error.c_str());
         return kExitUsage;
     }
-    if (!host.start(options.server, options.interfaceVersion)) {
+    // A master that is not there or fails a check ends the run at once, with
+    // its error on the transcript.
+    for (const std::string &master : options.masters)
+        if (!host.addMaster(master))
+            return kExitFailed;
+    if (options.server != "-" && !host.start(options.server, options.interfaceVersion)) {
         std::string names;
         for (const std::string &name : host.serverNames())
             names += " " + name;

@@ -41,13 +41,23 @@ void describe(CLI::App &app, ProgramOptions &options, ReadValues &values)
         ->type_name("N");
     app.add_option("--fail-panel", host.failPanelPrefix, "refuse to create panels whose title starts with TEXT")
         ->type_name("TEXT");
+    app.add_option("--add-master", options.masters, "activate the module's master SERVER at the start (repeatable)")
+        ->type_name("SERVER")
+        // One server a use: the arguments after it stay MODULE and SERVER.
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--render-node", host.renderNode,
+                 "play a render node: \"System ID\" says so and every command is refused");
+    app.add_flag("--load-later", host.loadLater,
+                 "a LoadScene command loads once the running event or activation has returned");
     app.add_option("--font", host.fontPath, "the TrueType font to draw with")->type_name("FILE");
     app.add_option("--script", options.script, "the user's actions, one a line (- for standard input)")
         ->type_name("FILE");
     app.add_flag("--prompt", options.prompt,
                  "the interactive prompt on standard input, even when it is no terminal (the default on one)");
     app.add_option("MODULE", options.module, "the plug-in module to load")->type_name("")->required();
-    app.add_option("SERVER", options.server, "the server of the module to activate")->type_name("")->required();
+    app.add_option("SERVER", options.server, "the server of the module to activate; - for none (only masters)")->type_name("")->required();
 }
 
 // False with a message when a value is not one the option takes.

@@ -16,7 +16,8 @@ struct ProgramOptions {
     std::optional<std::string> script;  // "-" = standard input
     bool prompt = false;  // the prompt on standard input, even when it is no terminal
     std::string module;
-    std::string server;
+    std::string server;  // "-": none, only the masters
+    std::vector<std::string> masters;  // activated before the script runs
 };
 
 // What a command line asks for.

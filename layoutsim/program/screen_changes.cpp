@@ -68,7 +68,7 @@ const PanelView *panelTitled(const std::vector<PanelView> &panels, const std::st
 
 bool isMessage(const std::string &line)
 {
-    for (const char *kind : {"info: ", "message: ", "warning: ", "question: "})
+    for (const char *kind : {"info: ", "message: ", "warning: ", "question: ", "file request: "})
         if (line.rfind(kind, 0) == 0)
             return true;
     return false;
@@ -78,7 +78,7 @@ bool isMessage(const std::string &line)
 
 Screen lookAtScreen(Host &host)
 {
-    return {host.panels(), host.contentDir(), host.transcript().size()};
+    return {host.panels(), host.contentDir(), host.scene(), host.transcript().size()};
 }
 
 std::vector<std::string> screenChanges(const Screen &before, const Screen &after,
@@ -103,6 +103,8 @@ std::vector<std::string> screenChanges(const Screen &before, const Screen &after
             changes.push_back("shown: " + transcript[line]);
     if (before.contentDir != after.contentDir)
         changes.push_back("content directory: " + after.contentDir.value_or("(none)"));
+    if (before.scene != after.scene)
+        changes.push_back("scene: " + after.scene.value_or("(none)"));
     return changes;
 }
 

@@ -1,6 +1,6 @@
 // What a command of the prompt changed on screen: the panels opened and
 // closed, the controls whose value, text, rows, drawing or state changed,
-// the messages shown and Layout's content directory.
+// the messages and file requests shown, Layout's content directory and scene.
 #ifndef LAYOUTSIM_PROGRAM_SCREEN_CHANGES_H
 #define LAYOUTSIM_PROGRAM_SCREEN_CHANGES_H
 
@@ -15,6 +15,7 @@ namespace layoutsim {
 struct Screen {
     std::vector<PanelView> panels;
     std::optional<std::string> contentDir;
+    std::optional<std::string> scene;
     std::size_t transcriptLines = 0;
 };
 

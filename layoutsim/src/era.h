@@ -22,12 +22,17 @@ struct EraTraits {
     const char *directoryName;
     bool utf8;      // texts are UTF-8; else the system's ANSI code page
     int modelYear;  // in the product word; 0: the word comes from the host version
+    int masterVersion;  // a master's activation gets it
+    const char *fileRequestName;
+    int fileRequestVersion;  // the one version the file requester takes
+    const char *sceneInfoName;
+    int sceneInfoSize;  // bytes of the scene record
 };
 
 const EraTraits &traitsOf(Era era);
 
 // The global a name stands for in an era's host.
-enum class Global { None, Messages, Directory, Panels, Product };
+enum class Global { None, Messages, Directory, Panels, Product, System, FileRequest, SceneInfo };
 Global globalNamed(const HostOptions &options, const std::string &name);
 
 }  // namespace layoutsim

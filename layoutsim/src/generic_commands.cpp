@@ -1,48 +1,36 @@
 // The generic-command record handed to the activation: Layout commands by
 // text ("ContentDirectory PATH" changes the content directory, unless the
-// host is told to refuse or ignore it); the other entries are not served and
+// host is told to refuse or ignore it; "LoadScene PATH" loads the scene; a
+// render node refuses every command); the other entries are not served and
 // report that they were called.
 #include "host_state.h"
+#include "unserved_commands.h"
 
 namespace layoutsim {
 
 namespace {
 
-constexpr const char *kRecord = "generic record";
-
 int HOST_CALL saveScene(const char *)
 {
-    notServed(kRecord, "saveScene");
+    notServed(kGenericRecord, "saveScene");
     return 0;
 }
 
 int HOST_CALL loadScene(const char *, const char *)
 {
-    notServed(kRecord, "loadScene");
-    return 0;
-}
-
-int HOST_CALL lookupCommand(void *, const char *)
-{
-    notServed(kRecord, "lookup");
-    return 0;
-}
-
-int HOST_CALL executeCommand(void *, int, int, const void *, void *)
-{
-    notServed(kRecord, "execute");
+    notServed(kGenericRecord, "loadScene");
     return 0;
 }
 
 const char *HOST_CALL commandArguments(void *)
 {
-    notServed(kRecord, "commandArguments");
+    notServed(kGenericRecord, "commandArguments");
     return nullptr;
 }
 
 int HOST_CALL parsedArguments(void *, DynaValue **)
 {
-    notServed(kRecord, "parsedArguments");
+    notServed(kGenericRecord, "parsedArguments");
     return 0;
 }
 
@@ -61,6 +49,8 @@ int runContentCommand(HostState &host, const std::string &path)
     return 0;
 }
 
+}  // namespace
+
 int HOST_CALL evaluateCommand(void *data, const char *command)
 {
     HostState *host = activeHost();
@@ -69,24 +59,31 @@ int HOST_CALL evaluateCommand(void *data, const char *command)
     int ran = 0;
     host->guarded("command", [&] {
         if (data != host) {
-            host->transcript.error("command: wrong generic-command data pointer");
+            host->transcript.error("command: wrong command data pointer");
             return;
         }
         std::string text = host->fromPlugin(command, "command");
+        if (host->options.renderNode) {
+            host->transcript.error("command on a render node: " + text);
+            return;
+        }
         host->commands.push_back(text);
         host->transcript.add("command: " + text);
-        const std::string contentCommand = "ContentDirectory ";
+        const std::string contentCommand = "ContentDirectory ", sceneCommand = "LoadScene ";
         if (text.rfind(contentCommand, 0) == 0)
             ran = runContentCommand(*host, text.substr(contentCommand.size()));
+        if (text.rfind(sceneCommand, 0) == 0) {
+            host->askForScene(text.substr(sceneCommand.size()));
+            ran = 1;
+        }
     });
     return ran;
 }
 
-}  // namespace
-
 LayoutGenericExtended genericRecord(HostState &host, const EraTraits &era)
 {
-    LayoutGenericExtended record{{&saveScene, &loadScene, &host, &lookupCommand, &executeCommand, &evaluateCommand},
+    LayoutGenericExtended record{{&saveScene, &loadScene, &host, &unservedLookup<kGenericRecord>, &unservedExecute<kGenericRecord>,
+                                  &evaluateCommand},
                                  nullptr, nullptr};
     if (era.extendedGeneric) {
         record.commandArguments = &commandArguments;

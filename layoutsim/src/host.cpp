@@ -25,6 +25,7 @@ Host::~Host()
 {
     if (state_->started && !state_->ui.ended())
         finishRun();
+    state_->guarded("master destroy", [this] { state_->destroyMasters(false); });
     if (state_->descriptor && state_->descriptor->shutdown)
         state_->descriptor->shutdown(state_->serverData);
     state_->panels.clear();
@@ -85,12 +86,8 @@ std::vector<std::string> Host::serverNames() const
 
 bool Host::start(const std::string &server, std::optional<int> interfaceVersion)
 {
-    const ServerRecord *record = nullptr;
-    if (state_->descriptor)
-        for (const ServerRecord *each = state_->descriptor->servers; each && each->serverName; ++each)
-            if (server == each->serverName)
-                record = each;
-    if (!record || !record->activate) {
+    const ServerRecord *record = state_->findServer(server, nullptr);
+    if (!record) {
         reportError("no server \"" + server + "\" in the module");
         return false;
     }
@@ -105,15 +102,18 @@ bool Host::start(const std::string &server, std::optional<int> interfaceVersion)
     const int first = interfaceVersion.value_or(traitsOf(state_->options.era).genericVersion);
     state_->ui.start([host, activate, first] {
         host->guarded("activation", [&] {
-            // Stepping down, a server that answers "bad version" is tried
-            // with each lower version down to the oldest.
-            for (int version = first;; --version) {
-                host->result = host->callModule(activate, version, &lookupGlobal, &host->generic, host->serverData);
-                if (host->result != ACTIVATE_BAD_VERSION || !host->options.stepDown ||
-                    version <= GENERIC_VERSION_OLDEST)
-                    break;
-                host->clearPluginSlots();
-            }
+            host->asPluginCall([&] {
+                // Stepping down, a server that answers "bad version" is tried
+                // with each lower version down to the oldest.
+                for (int version = first;; --version) {
+                    host->result =
+                        host->callModule(activate, version, &lookupGlobal, &host->generic, host->serverData);
+                    if (host->result != ACTIVATE_BAD_VERSION || !host->options.stepDown ||
+                        version <= GENERIC_VERSION_OLDEST)
+                        break;
+                    host->clearPluginSlots();
+                }
+            });
         });
     });
     return true;
@@ -199,6 +199,11 @@ std::vector<std::string> Host::commands() const
 std::optional<std::string> Host::contentDir() const
 {
     return state_->contentDir;
+}
+
+std::optional<std::string> Host::scene() const
+{
+    return state_->scene;
 }
 
 HostLookupFunc Host::lookup() const

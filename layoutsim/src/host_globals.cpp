@@ -1,5 +1,6 @@
 // The globals a plug-in looks up by name: message boxes, directories, panel
-// services and the product word, under the names of the host's era.
+// services, the product word, the system word, the file requester and the
+// scene record, under the names of the host's era.
 #include <cstdio>
 #include <cstring>
 
@@ -47,6 +48,12 @@ void *HOST_CALL lookupGlobal(const char *name, int)
         return &host->panelServices;
     case Global::Product:
         return reinterpret_cast<void *>(static_cast<uintptr_t>(host->productWord));
+    case Global::System:
+        return reinterpret_cast<void *>(static_cast<uintptr_t>(systemWordOf(host->options)));
+    case Global::FileRequest:
+        return reinterpret_cast<void *>(&fileRequest);
+    case Global::SceneInfo:
+        return host->sceneInfo();
     case Global::None:
         break;
     }
@@ -59,6 +66,14 @@ uint32_t productWordOf(const HostOptions &options)
     if (year)
         return PRODUCT_WORD_OF_YEAR(year);
     return productWordOf(options.hostVersion).value_or(PRODUCT_WORD(6, 5));
+}
+
+uint32_t systemWordOf(const HostOptions &options)
+{
+    // The low bits are a licence's serial number; the host's is 1, so that the
+    // word is never null.
+    constexpr uint32_t kSerialNumber = 1;
+    return (options.renderNode ? SYSTEM_RENDER_NODE : 0u) | kSerialNumber;
 }
 
 std::optional<uint32_t> productWordOf(const std::string &version)

@@ -72,6 +72,17 @@ void notServed(const char *table, const char *entry)
         });
 }
 
+const ServerRecord *HostState::findServer(const std::string &name, const char *className) const
+{
+    const ServerRecord *found = nullptr;
+    if (descriptor)
+        for (const ServerRecord *each = descriptor->servers; each && each->serverName; ++each)
+            if (name == each->serverName && each->activate &&
+                (!className || (each->className && std::string(className) == each->className)))
+                found = each;
+    return found;
+}
+
 void HostState::clearPluginSlots()
 {
     panelServices.userData = nullptr;

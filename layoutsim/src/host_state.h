@@ -14,6 +14,7 @@
 
 #include "era.h"
 #include "font.h"
+#include "host_master.h"
 #include "layout/host_interface.h"
 #include "layoutsim/host.h"
 #include "module_time.h"
@@ -37,6 +38,7 @@ struct HostState {
     std::optional<std::string> contentDir;
     std::vector<std::string> commands;
     std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> fileAnswers;  // nullopt: cancel
     // The records and tables the plug-in gets, each of the largest size with
     // only the era's entries filled; writable, like the host's own.
     LayoutGenericExtended generic{};
@@ -69,12 +71,30 @@ struct HostState {
     bool resultReported = false;
     int result = 0;
 
+    // Masters in the order they were added; a destroyed one stays, not live,
+    // so that an event going round them never loses its place.
+    std::vector<std::unique_ptr<HostMaster>> masters;
+    std::optional<std::string> scene;  // the loaded scene's path
+    // The scene record "LW Scene Info" gives, of the era's size, and the
+    // texts its first two fields point to.
+    std::vector<double> sceneInfoRecord;
+    std::string sceneInfoName, sceneInfoFile;
+    // The host's calls into the plug-in now running, and the scenes asked
+    // for (with loadLater) that wait until none runs.
+    int pluginCalls = 0;
+    std::deque<std::string> laterScenes;
+    int nestedLoads = 0;
+
     // A text from the plug-in, in the era's encoding, as UTF-8.  In a UTF-8
     // era a text that is not UTF-8 is reported ("error: OPERATION: ...") and
     // each bad byte becomes U+FFFD.  Null gives "".
     std::string fromPlugin(const char *text, const char *operation);
     // A UTF-8 text in the era's encoding, as the plug-in gets it.
     std::string toPlugin(const std::string &text) const;
+
+    // The module's server of that name (and class, unless null) that can be
+    // activated; null when there is none.
+    const ServerRecord *findServer(const std::string &name, const char *className) const;
 
     // Empties the panel services' slots that belong to the plug-in (user
     // data, lookup function), so that each run starts clean.
@@ -116,6 +136,30 @@ struct HostState {
         const ModuleTime::Turn turn = moduleTime.inModule();
         return function(arguments...);
     }
+    // Runs the body as one call into the plug-in: the scenes asked for
+    // meanwhile with loadLater are loaded once the outermost such call ends.
+    template <typename Body>
+    void asPluginCall(Body body)
+    {
+        ++pluginCalls;
+        body();
+        if (--pluginCalls == 0)
+            loadLaterScenes();
+    }
+
+    // Masters: activation and instance, the events, the end of instances.
+    bool addMaster(const ServerRecord &server);
+    void sendEvent(int eventCode, const std::string &data);
+    void destroyMasters(bool sceneOnly);
+    // Layout's Load Scene: clears the old scene, loads PATH, with the events.
+    void loadScene(const std::string &path);
+    // A LoadScene command: loads at once, or later with loadLater while a
+    // call into the plug-in runs.
+    void askForScene(const std::string &path);
+    void loadLaterScenes();
+    // The scene record, its texts pointing at the loaded scene.
+    SceneInfo *sceneInfo();
+
     // A drawing operation of the plug-in at panel coordinates (x, y).
     void recordDrawing(HostPanel &panel, int x, int y, const std::function<void(DrawingRecord &)> &add);
 };
@@ -153,6 +197,12 @@ DrawServices drawServicesTable();
 MessageServicesExtended messageServicesTable(const EraTraits &era);
 LayoutGenericExtended genericRecord(HostState &host, const EraTraits &era);
 void *HOST_CALL lookupGlobal(const char *name, int useMode);
+// The Layout commands by text, as the generic record and a master's access
+// record give them; data must be the host's pointer.
+int HOST_CALL evaluateCommand(void *data, const char *command);
+int HOST_CALL fileRequest(int version, FileRequestLocal *local);
+// "System ID": the word of an ordinary Layout or of a render node.
+uint32_t systemWordOf(const HostOptions &options);
 uint32_t productWordOf(const HostOptions &options);
 
 // Reports a call of an entry layoutsim does not serve:

@@ -161,6 +161,18 @@ bool ScriptRunner::execute(const std::string &rawLine)
         std::optional<std::string> name = reader.word();
         return name && reader.atEnd() ? host_.unsetEnv(*name) : malformed("unsetenv NAME");
     }
+    if (command == "file") {
+        std::string path = reader.rest();
+        host_.fileAnswer(path.empty() ? std::nullopt : std::optional<std::string>(path));
+        return true;
+    }
+    if (command == "load-scene") {
+        std::string path = reader.rest();
+        if (path.empty())
+            return malformed("load-scene PATH");
+        host_.loadScene(path);
+        return true;
+    }
     if (command == "show") {
         if (!reader.atEnd())
             return malformed("show");

@@ -154,6 +154,58 @@ TEST_F(HostTest, EveryTextCrossesInTheErasEncodingBothWays)
     }
 }
 
+// The scene's path in the era's encoding: the scene events' data, the scene
+// record's texts and the file requester's buffers; the plug-in's path back
+// in a LoadScene, and the transcript, in UTF-8.
+TEST_F(HostTest, ScenePathsReachThePlugInInTheErasEncoding)
+{
+    const std::string codePage = ansi(L"J\u00F6bs");
+    for (const EncodingEraCase &c : kEncodingEras) {
+        SCOPED_TRACE(layoutsim::eraName(c.era));
+        const std::string bytes = c.utf8 ? kJobs : codePage;
+        HostOptions options;
+        options.era = c.era;
+        std::string eventData, sceneName, sceneFile, folder, name, full;
+        layoutsim_test::masterSetup('A').onEvent = [&](const MasterAccess &access) {
+            if (access.eventCode == EVENT_NOTIFY_SCENE_LOAD_STARTING)
+                eventData = static_cast<const char *>(access.eventData);
+        };
+        makeHost(options).fileAnswer("C:\\" + kJobs + "\\" + kJobs + ".lws");
+        host->addMaster("Test_Master_A");
+        run([&](PluginSide &p) {
+            const char *requesterName = c.utf8 ? HOST_FILE_REQUEST_GLOBAL_2020 : HOST_FILE_REQUEST_GLOBAL;
+            const int version = c.utf8 ? FILE_REQUEST_VERSION_2020 : FILE_REQUEST_VERSION;
+            char path[64] = "C:\\", baseName[64] = "", fullName[64] = "";
+            FileRequestLocal local{FILE_REQUEST_LOAD, 0, bytes.c_str(), HOST_FILE_TYPE_SCENES, path, baseName, fullName,
+                                   64, nullptr};
+            reinterpret_cast<FileRequestFunc>(p.lookup(requesterName, 0))(version, &local);
+            folder = path;
+            name = baseName;
+            full = fullName;
+            p.generic->evaluate(p.generic->data, ("LoadScene " + full).c_str());
+            for (const char *sceneInfoName : {HOST_SCENE_INFO_GLOBAL_2020, HOST_SCENE_INFO_GLOBAL_2018,
+                                              HOST_SCENE_INFO_GLOBAL_2015, HOST_SCENE_INFO_GLOBAL})
+                if (auto *record = static_cast<const SceneInfo *>(p.lookup(sceneInfoName, 0))) {
+                    sceneName = record->name;
+                    sceneFile = record->fileName;
+                }
+            return 0;
+        });
+        const std::string path = "C:\\" + bytes + "\\" + bytes + ".lws";
+        EXPECT_EQ(folder, "C:\\" + bytes);
+        EXPECT_EQ(name, bytes + ".lws");
+        EXPECT_EQ(full, path);
+        EXPECT_EQ(eventData, path);
+        EXPECT_EQ(sceneName, bytes);
+        EXPECT_EQ(sceneFile, path);
+        EXPECT_EQ(host->scene(), "C:\\" + kJobs + "\\" + kJobs + ".lws");
+        EXPECT_THAT(host->transcript(), Contains("file request: " + kJobs + " | Scenes -> C:\\" + kJobs + "\\" +
+                                                 kJobs + ".lws"));
+        EXPECT_FALSE(host->failed());
+        TearDown();
+    }
+}
+
 TEST_F(HostTest, TextWidthMeasuresCharactersNotBytes)
 {
     const std::string o = "o", oUmlaut = "\xC3\xB6";

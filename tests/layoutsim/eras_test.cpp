@@ -189,6 +189,59 @@ TEST_F(HostTest, TheEntriesTheLaterErasAppendReportThatTheyAreNotServed)
     }
 }
 
+// The globals of scenes and files: the scene record's name and size, the
+// file requester's name and the one version it takes.
+struct SceneEraCase {
+    Era era;
+    const char *sceneInfo;
+    int sceneInfoSize;
+    const char *fileRequest;
+    int fileRequestVersion;
+};
+
+const SceneEraCase kSceneEras[] = {
+    {Era::Layout96, "LW Scene Info 6", sizeof(void *) == 8 ? 328 : 296, "File Request 2", 3},
+    {Era::Layout2015, "LW Scene Info 10", sizeof(void *) == 8 ? 400 : 352, "File Request 2", 3},
+    {Era::Layout2018, "LW Scene Info 11", sizeof(void *) == 8 ? 424 : 384, "File Request 2", 3},
+    {Era::Layout2020, "LW Scene Info 12", sizeof(void *) == 8 ? 424 : 384, "File Request 3", 4},
+    {Era::Layout2025, "LW Scene Info 12", sizeof(void *) == 8 ? 424 : 384, "File Request 3", 4},
+};
+
+TEST_F(HostTest, EachEraServesItsSceneRecordFileRequesterAndTheSystemWord)
+{
+    for (bool older : {false, true})
+        for (const SceneEraCase &c : kSceneEras) {
+            SCOPED_TRACE(std::string(layoutsim::eraName(c.era)) + (older ? " and older names" : ""));
+            HostOptions options;
+            options.era = c.era;
+            options.answerOlderNames = older;
+            start([&](PluginSide &p) {
+                for (const SceneEraCase &other : kSceneEras) {
+                    const bool answered =
+                        std::string(other.sceneInfo) == c.sceneInfo || (older && other.era <= c.era);
+                    EXPECT_EQ(p.lookup(other.sceneInfo, 0) != nullptr, answered) << other.sceneInfo;
+                    const bool requester =
+                        std::string(other.fileRequest) == c.fileRequest || (older && other.era <= c.era);
+                    EXPECT_EQ(p.lookup(other.fileRequest, 0) != nullptr, requester) << other.fileRequest;
+                }
+                EXPECT_NE(p.lookup(HOST_SYSTEM_GLOBAL, 0), nullptr);
+                // The record is zero past its two texts, to the era's size.
+                p.generic->evaluate(p.generic->data, "LoadScene C:\\a.lws");
+                auto *bytes = static_cast<const unsigned char *>(p.lookup(c.sceneInfo, 0));
+                EXPECT_TRUE(std::all_of(bytes + sizeof(SceneInfo), bytes + c.sceneInfoSize,
+                                        [](unsigned char byte) { return byte == 0; }));
+                auto request = reinterpret_cast<FileRequestFunc>(p.lookup(c.fileRequest, 0));
+                FileRequestLocal local{};
+                EXPECT_EQ(request(c.fileRequestVersion + 1, &local), ACTIVATE_BAD_VERSION);
+                return 0;
+            }, options);
+            EXPECT_THAT(host->transcript(),
+                        ::testing::Contains("error: file request: version " + std::to_string(c.fileRequestVersion + 1) +
+                                            " (this Layout's is " + std::to_string(c.fileRequestVersion) + ")"));
+            TearDown();
+        }
+}
+
 TEST(EraNames, NameEachEraAndNothingElse)
 {
     for (const char *name : {"9.6", "2015", "2018", "2020", "2025"}) {

@@ -1,5 +1,8 @@
 #include "fake_plugin.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace layoutsim_test {
 
 namespace {
@@ -34,7 +37,74 @@ int HOST_CALL activate(int version, HostLookupFunc lookup, void *local, void *)
     return g_body ? g_body(g_plugin) : 0;
 }
 
-const ServerRecord kServers[] = {{"LayoutGeneric", "Test_Server", &activate, nullptr}, {nullptr, nullptr, nullptr, nullptr}};
+MasterSetup g_masterSetups[2];
+std::vector<std::string> g_masterLog;
+
+// An instance is its master's letter.
+struct FakeInstance {
+    char master;
+};
+FakeInstance g_instances[2] = {{'A'}, {'B'}};
+
+void log(char master, const std::string &what)
+{
+    g_masterLog.push_back(std::string(1, master) + " " + what);
+}
+
+template <int Index>
+MasterInstance HOST_CALL createMaster(void *priv, void *, HostError *error)
+{
+    EXPECT_EQ(priv, &g_instances[Index]);
+    log(g_instances[Index].master, "create");
+    const MasterSetup &setup = g_masterSetups[Index];
+    if (setup.createError)
+        *error = setup.createError;
+    return setup.createError || setup.createNothing ? nullptr : &g_instances[Index];
+}
+
+void HOST_CALL destroyMaster(MasterInstance instance)
+{
+    log(static_cast<FakeInstance *>(instance)->master, "destroy");
+}
+
+double HOST_CALL masterEvent(MasterInstance instance, const MasterAccess *access)
+{
+    const char master = static_cast<FakeInstance *>(instance)->master;
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%X", static_cast<unsigned>(access->eventCode));
+    const bool scene = access->eventCode >= EVENT_NOTIFY_SCENE_CLEAR_STARTING &&
+                       access->eventCode <= EVENT_NOTIFY_SCENE_SAVE_COMPLETE;
+    log(master, std::string("event ") + code + (scene ? std::string(" ") + static_cast<const char *>(access->eventData) : ""));
+    if (const auto &onEvent = g_masterSetups[master - 'A'].onEvent)
+        onEvent(*access);
+    return 0;
+}
+
+unsigned int HOST_CALL masterFlags(MasterInstance instance)
+{
+    return g_masterSetups[static_cast<FakeInstance *>(instance)->master - 'A'].flags;
+}
+
+template <int Index>
+int HOST_CALL activateMaster(int version, HostLookupFunc, void *local, void *)
+{
+    const MasterSetup &setup = g_masterSetups[Index];
+    log(g_instances[Index].master, "version " + std::to_string(version));
+    auto *record = static_cast<MasterHandler *>(local);
+    record->inst->priv = &g_instances[Index];
+    record->inst->create = setup.nullCreate ? nullptr : &createMaster<Index>;
+    record->inst->destroy = &destroyMaster;
+    record->type = setup.type;
+    record->event = setup.nullEvent ? nullptr : &masterEvent;
+    record->flags = &masterFlags;
+    std::memset(record + 1, 0, static_cast<std::size_t>(setup.bytesPastRecord));
+    return setup.result;
+}
+
+const ServerRecord kServers[] = {{"LayoutGeneric", "Test_Server", &activate, nullptr},
+                                 {HOST_MASTER_CLASS, "Test_Master_A", &activateMaster<0>, nullptr},
+                                 {HOST_MASTER_CLASS, "Test_Master_B", &activateMaster<1>, nullptr},
+                                 {nullptr, nullptr, nullptr, nullptr}};
 const ModuleDescriptor kModule = {MODULE_SYNC_WORD, MODULE_INTERFACE_VERSION, MODULE_MACHINE_WORD, nullptr, nullptr, kServers};
 
 }  // namespace
@@ -42,6 +112,16 @@ const ModuleDescriptor kModule = {MODULE_SYNC_WORD, MODULE_INTERFACE_VERSION, MO
 PluginSide &plugin()
 {
     return g_plugin;
+}
+
+MasterSetup &masterSetup(char master)
+{
+    return g_masterSetups[master - 'A'];
+}
+
+std::vector<std::string> &masterLog()
+{
+    return g_masterLog;
 }
 
 ControlID PluginSide::add(PanelID panel, const char *type, ControlDesc desc, const char *label) const
@@ -172,6 +252,9 @@ void HostTest::TearDown()
 {
     host.reset();
     g_body = nullptr;
+    for (MasterSetup &setup : g_masterSetups)
+        setup = {};
+    g_masterLog.clear();
 }
 
 }  // namespace layoutsim_test

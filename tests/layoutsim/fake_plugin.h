@@ -1,6 +1,6 @@
 // A plug-in defined inside the tests: one server whose activation runs the
-// test's code with the host's services at hand, and small helpers that call
-// the panel services the way a plug-in does.
+// test's code with the host's services at hand, two masters the test sets
+// up, and small helpers that call the panel services the way a plug-in does.
 #ifndef LAYOUTSIM_TESTS_FAKE_PLUGIN_H
 #define LAYOUTSIM_TESTS_FAKE_PLUGIN_H
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "layout/host_interface.h"
 #include "layoutsim/host.h"
@@ -55,6 +56,26 @@ using ServerBody = std::function<int(PluginSide &)>;
 // The running plug-in side, reachable from plain C callbacks.
 PluginSide &plugin();
 
+// What the master servers "Test_Master_A" and "Test_Master_B" put into the
+// record and do.  By default a Layout master that hears notifications.
+struct MasterSetup {
+    int result = ACTIVATE_OK;
+    int type = MASTER_TYPE_LAYOUT;
+    unsigned int flags = MASTER_FLAG_LAYOUT | MASTER_FLAG_NOTIFICATIONS;
+    bool nullCreate = false, nullEvent = false;
+    bool createNothing = false;         // create gives no instance, and no error
+    const char *createError = nullptr;  // create fails with this text
+    int bytesPastRecord = 0;            // written after the record, as from a larger one
+    std::function<void(const MasterAccess &)> onEvent;  // runs in each event, after it is logged
+};
+
+// The setup of master 'A' or 'B'.
+MasterSetup &masterSetup(char master);
+// What the masters did, in order: "A version 4", "A create", "A destroy",
+// "A event 0x115 C:\x.lws" (the text only for the scene events).  The
+// tests' own code may add lines to show where it ran.
+std::vector<std::string> &masterLog();
+
 class HostTest : public ::testing::Test {
 protected:
     // Makes the host, attaches the fake module and starts its server.
@@ -62,6 +83,7 @@ protected:
     // A host whose module is attached but not started, and the start.
     layoutsim::Host &makeHost(layoutsim::HostOptions options = {});
     void run(ServerBody body, std::optional<int> interfaceVersion = std::nullopt);
+    // Ends the host (its masters are destroyed) and forgets the masters' setups and log.
     void TearDown() override;
 
     std::unique_ptr<layoutsim::Host> host;

@@ -104,27 +104,51 @@ TEST(LayoutsimProgram, MalformedAndUnknownCommandsAreErrors)
     }
 }
 
+// A prompt session: the user types the lines, then ends the input.  The
+// status, and the printed lines without the prompt before them.
+ProgramRun typeAtThePrompt(std::vector<std::string> arguments, std::initializer_list<const char *> typed)
+{
+    ChildOptions options;
+    options.Input = ChildInput::Pipe;
+    arguments.insert(arguments.begin(), "--prompt");
+    ChildProcess child(LAYOUTSIM_EXE, arguments, options);
+    ProgramRun run;
+    if (!child.Started())
+        return run;
+    for (const char *line : typed)
+        EXPECT_TRUE(child.WriteLine(line)) << line;
+    const ChildRun &ended = child.Wait();
+    run.status = ended.Status;
+    run.errors = ended.Out + ended.Err;
+    std::istringstream out(ended.Out);
+    for (std::string line; std::getline(out, line);)
+        run.lines.push_back(line.substr(line.rfind("layoutsim> ", 0) == 0 ? 11 : 0));
+    return run;
+}
+
 // The prompt, as a user types at it: after each command what it changed; a
 // mistyped command says so, changes nothing and ends nothing; the run ends
 // well when the module did nothing wrong.
 TEST(LayoutsimProgram, ThePromptShowsWhatEachCommandChangedAndSurvivesTypingSlips)
 {
-    ChildOptions options;
-    options.Input = ChildInput::Pipe;
-    ChildProcess child(LAYOUTSIM_EXE, {"--prompt", "--content-dir", "C:\\Old", kModule, "Sample_Panel"}, options);
-    ASSERT_TRUE(child.Started());
-    for (const char *line : {"type \"Name\" C:\\New", "clik \"Greet\"", "click \"Greet\"", "click \"Switch\"", "close"})
-        ASSERT_TRUE(child.WriteLine(line)) << line;
-    const ChildRun &run = child.Wait();
-    EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
-    std::vector<std::string> lines;
-    std::istringstream out(run.Out);
-    for (std::string line; std::getline(out, line);)
-        lines.push_back(line.substr(line.rfind("layoutsim> ", 0) == 0 ? 11 : 0));
-    EXPECT_THAT(lines, ::testing::IsSupersetOf({"    \"Name\" text: \"\" -> \"C:\\New\"",
-                                                "error: unknown command: clik \"Greet\"", "  (nothing changed)",
-                                                "    shown: message: Hello | C:\\New",
-                                                "    content directory: C:\\New", "    panel closed: \"Sample Panel\""}));
+    const ProgramRun run =
+        typeAtThePrompt({"--content-dir", "C:\\Old", kModule, "Sample_Panel"},
+                        {"type \"Name\" C:\\New", "clik \"Greet\"", "click \"Greet\"", "click \"Switch\"", "close"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.lines, ::testing::IsSupersetOf({"    \"Name\" text: \"\" -> \"C:\\New\"",
+                                                    "error: unknown command: clik \"Greet\"", "  (nothing changed)",
+                                                    "    shown: message: Hello | C:\\New",
+                                                    "    content directory: C:\\New", "    panel closed: \"Sample Panel\""}));
+}
+
+TEST(LayoutsimProgram, ThePromptWithOnlyMastersShowsTheLoadedSceneAndWhatTheMastersDid)
+{
+    const ProgramRun run = typeAtThePrompt({"--add-master", "Sample_Master", kModule, "-"},
+                                           {"load-scene", "load-scene C:\\a b.lws"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.lines, ::testing::IsSupersetOf({"error: malformed command: load-scene (usage: load-scene PATH)",
+                                                    "    shown: info: event | 0x116 C:\\a b.lws (scene C:\\a b.lws)",
+                                                    "    content directory: C:\\Loaded", "    scene: C:\\a b.lws"}));
 }
 
 TEST(LayoutsimProgram, OptionsReachThePlugIn)
@@ -232,6 +256,73 @@ TEST(LayoutsimProgram, RefusesWhatIsNoPlugInModuleOrServer)
     EXPECT_THAT(run.errors, HasSubstr("unknown option --bogus"));
 }
 
+// The sample master reports each event it hears with the scene record's
+// file name, and sets the content directory once a scene has loaded.
+std::vector<std::string> sampleMasterHears(const std::string &old, const std::string &path)
+{
+    const std::string before = " (scene " + (old.empty() ? std::string("none") : old) + ")";
+    return {"info: event | 0x113 " + old + before, "info: event | 0x114 " + old + before,
+            "info: event | 0x115 " + path + before, "scene: " + path,
+            "info: event | 0x116 " + path + " (scene " + path + ")", "command: ContentDirectory C:\\Loaded"};
+}
+
+TEST(LayoutsimProgram, OnlyMastersPlayTheScriptsSceneLoads)
+{
+    ProgramRun run = runLayoutsim({"--add-master", "Sample_Master", kModule, "-"},
+                                  "load-scene C:\\My Scenes\\one.lws\nload-scene D:\\two.lws\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> expected = {"master: Sample_Master"};
+    for (const auto &load : {sampleMasterHears("", "C:\\My Scenes\\one.lws"),
+                             sampleMasterHears("C:\\My Scenes\\one.lws", "D:\\two.lws")})
+        expected.insert(expected.end(), load.begin(), load.end());
+    EXPECT_EQ(run.lines, expected);
+}
+
+// Sample_Open's button asks for a scene file and evaluates LoadScene with it:
+// the scene loads inside the click, or with --load-later after the activation.
+TEST(LayoutsimProgram, AChosenFileIsLoadedAtOnceOrAfterTheActivation)
+{
+    const std::string chosen = "file request: Load Scene | Scenes -> C:\\Scenes\\a b.lws";
+    const std::vector<std::string> load = sampleMasterHears("", "C:\\Scenes\\a b.lws");
+    for (bool later : {false, true}) {
+        std::vector<std::string> arguments = {"--add-master", "Sample_Master", kModule, "Sample_Open"};
+        if (later)
+            arguments.insert(arguments.begin(), "--load-later");
+        ProgramRun run = runLayoutsim(arguments, "file\nclick \"Open\"\nfile C:\\Scenes\\a b.lws\nclick \"Open\"\n");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        std::vector<std::string> expected = {"master: Sample_Master", "panel open: Scenes",
+                                             "file request: Load Scene | Scenes -> cancel", chosen,
+                                             "command: LoadScene C:\\Scenes\\a b.lws"};
+        if (!later)
+            expected.insert(expected.end(), load.begin(), load.end());
+        expected.push_back("panel close: Scenes");
+        if (later)
+            expected.insert(expected.end(), load.begin(), load.end());
+        expected.push_back("result: 0");
+        EXPECT_EQ(run.lines, expected) << later;
+    }
+}
+
+TEST(LayoutsimProgram, MastersScenesAndFilesGoWrongAsAUserWouldSee)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char *script;
+        const char *error;
+    } cases[] = {
+        {{"--render-node", kModule, "Sample_Open"}, "file C:\\a.lws\nclick \"Open\"\n",
+         "error: command on a render node: LoadScene C:\\a.lws"},
+        {{"--add-master", "Sample_Open", kModule, "-"}, "", "error: no master \"Sample_Open\" in the module"},
+        {{kModule, "-"}, "load-scene\n", "error: malformed command: load-scene (usage: load-scene PATH)"},
+        {{kModule, "Sample_Open"}, "click \"Open\"\n", "error: unanswered file request: Load Scene | Scenes"},
+    };
+    for (const Case &c : cases) {
+        ProgramRun run = runLayoutsim(c.arguments, c.script);
+        EXPECT_EQ(run.status, 1) << c.error;
+        EXPECT_THAT(run.lines, ::testing::Contains(c.error));
+    }
+}
+
 TEST(LayoutsimProgram, HelpListsTheOptionsAndEndsWell)
 {
     const ProgramRun run = runLayoutsim({"--help"});
@@ -240,7 +331,8 @@ TEST(LayoutsimProgram, HelpListsTheOptionsAndEndsWell)
     for (const std::string &line : run.lines)
         printed += line + "\n";
     for (const char *option : {"--era", "--answer-older-names", "--step-down", "--refuse-content-command",
-                               "--ignore-content-command", "--settings-dir", "--content-dir", "--script"})
+                               "--ignore-content-command", "--settings-dir", "--content-dir", "--script",
+                               "--add-master", "--render-node", "--load-later"})
         EXPECT_THAT(printed, HasSubstr(option));
 }
 

@@ -8,6 +8,10 @@
 // thread is idle again (waiting in a modal loop for the next action) or the
 // activation has returned.  Exactly one thread runs at a time.
 //
+// Masters (servers of the class "MasterHandler") are added alongside, each
+// with an instance that hears the scene's events until the host ends (a
+// scene master only until the scene is cleared).
+//
 // Only one Host exists at a time: the plug-in's lookup function and panel
 // services are plain C functions that reach the live Host.
 #ifndef LAYOUTSIM_HOST_H
@@ -56,6 +60,12 @@ struct HostOptions {
     int screenHeight = 1200;
     int textHeight = 15;  // the text height the display metrics report
     std::string fontPath;  // empty = the built-in default font file
+    // A render node: "System ID" says so, and every command the plug-in
+    // evaluates is refused.
+    bool renderNode = false;
+    // A LoadScene the plug-in evaluates loads once the running activation or
+    // event has returned, instead of at once inside the evaluate.
+    bool loadLater = false;
 };
 
 // The user's answers to message-box questions, queued in order.  Each box
@@ -107,6 +117,15 @@ public:
     void answer(bool ok) { answer(ok ? Answer::Ok : Answer::Cancel); }
     bool setEnv(const std::string &name, const std::string &value);
     bool unsetEnv(const std::string &name);
+    // The file the user picks in the next file request; nullopt cancels it.
+    // Queued in order, as answers are.
+    void fileAnswer(std::optional<std::string> path);
+
+    // Activates the module's master SERVER and creates its instance; false
+    // (with "error: ..." lines) when there is none or it fails a check.
+    bool addMaster(const std::string &server);
+    // The user loads the scene PATH: its clear and load events go to the masters.
+    void loadScene(const std::string &path);
 
     // Queries.
     const std::vector<std::string> &transcript() const;
@@ -119,6 +138,7 @@ public:
     void forgiveMistakes();
     std::vector<std::string> commands() const;
     std::optional<std::string> contentDir() const;
+    std::optional<std::string> scene() const;  // the loaded scene's path; nullopt before any
     std::optional<PanelView> topPanel();
     std::vector<PanelView> panels();  // open panels, bottom to top
     std::optional<ControlView> control(const std::string &reference);  // on the topmost panel

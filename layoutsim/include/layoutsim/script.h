@@ -1,6 +1,6 @@
 // The script language of layoutsim, one command a line ("#" starts a
-// comment): click, type, choose, select, key, close, answer, setenv,
-// unsetenv, show, snapshot.  Each command acts through the Host's user API.
+// comment): click, type, choose, select, key, close, answer, file,
+// load-scene, setenv, unsetenv, show, snapshot.  Each command acts through the Host's user API.
 #ifndef LAYOUTSIM_SCRIPT_H
 #define LAYOUTSIM_SCRIPT_H
 
