@@ -89,21 +89,6 @@ std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::stri
     return answers;
 }
 
-BoundedFileRead ReadWholeFileUpTo(const char *path, std::uint64_t byteLimit)
-{
-    BoundedFileRead file;
-    if (const std::optional<std::uint64_t> size = FileSize(path); size && *size > byteLimit) {
-        file.TooLargeSize = size;
-        return file;
-    }
-    file.Bytes = ReadWholeFile(path, &file.Fault);
-    if (file.Bytes && file.Bytes->size() > byteLimit) {
-        file.TooLargeSize = file.Bytes->size();
-        file.Bytes.reset();
-    }
-    return file;
-}
-
 BoundedFileRead ReadWholeFileWithin(const char *path, std::uint64_t byteLimit, unsigned milliseconds)
 {
     if (!path)

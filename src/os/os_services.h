@@ -401,9 +401,9 @@ struct BoundedFileRead {
 };
 
 // The whole file (as ReadWholeFile) when it holds at most byteLimit bytes.
-// A larger file is not read: its size is found first (FileSize), and again
-// from what was read should it have grown meanwhile.  A file that cannot be
-// read says why in Fault.
+// A larger file is not read: its size is found from the file once it is
+// open, with one lookup of its path.  A file that cannot be read says why
+// in Fault.
 BoundedFileRead ReadWholeFileUpTo(const char *path, std::uint64_t byteLimit);
 
 // The same when the system answers within the milliseconds; otherwise Fault

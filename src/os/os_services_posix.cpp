@@ -175,30 +175,49 @@ bool WriteStandardStream(StandardStream stream, std::string_view utf8)
     return WriteAll(stream == StandardStream::Output ? STDOUT_FILENO : STDERR_FILENO, utf8);
 }
 
-std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
+BoundedFileRead ReadWholeFileUpTo(const char *path, std::uint64_t byteLimit)
 {
-    FileFault ignored = FileFault::None;
-    FileFault &why = fault ? *fault : ignored;
-    why = FileFault::NotFound;
+    BoundedFileRead file;
+    file.Fault = FileFault::NotFound;
     if (!path)
-        return std::nullopt;
-    const FileDescriptor file(open(path, O_RDONLY | O_CLOEXEC));
+        return file;
+    const FileDescriptor handle(open(path, O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        why = file.Get() < 0 ? FaultOfErrno(errno) : FileFault::NotFound;
-        return std::nullopt;
+    if (handle.Get() < 0 || fstat(handle.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        file.Fault = handle.Get() < 0 ? FaultOfErrno(errno) : FileFault::NotFound;
+        return file;
+    }
+    // The size from the open file: a larger file is not read at all, nor
+    // one that grows past the limit while it is read.
+    if (static_cast<std::uint64_t>(status.st_size) > byteLimit) {
+        file.TooLargeSize = static_cast<std::uint64_t>(status.st_size);
+        return file;
     }
     std::string bytes;
     char chunk[1 << 16];
-    for (ssize_t read_now; (read_now = read(file.Get(), chunk, sizeof chunk)) != 0;) {
+    for (ssize_t read_now; (read_now = read(handle.Get(), chunk, sizeof chunk)) != 0;) {
         if (read_now < 0) {
-            why = FaultOfErrno(errno);
-            return std::nullopt;
+            file.Fault = FaultOfErrno(errno);
+            return file;
         }
         bytes.append(chunk, static_cast<std::size_t>(read_now));
+        if (bytes.size() > byteLimit) {
+            file.Fault = FileFault::None;
+            file.TooLargeSize = bytes.size();
+            return file;
+        }
     }
-    why = FileFault::None;
-    return bytes;
+    file.Fault = FileFault::None;
+    file.Bytes = std::move(bytes);
+    return file;
+}
+
+std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
+{
+    BoundedFileRead file = ReadWholeFileUpTo(path, std::string().max_size() - 1);
+    if (fault)
+        *fault = file.TooLargeSize ? FileFault::Other : file.Fault;
+    return std::move(file.Bytes);
 }
 
 ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileFault &fault)

@@ -167,35 +167,48 @@ bool MakeDir(const char *path)
     return wide && CreateDirectoryW(wide->c_str(), nullptr) != 0;
 }
 
-std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
+BoundedFileRead ReadWholeFileUpTo(const char *path, std::uint64_t byteLimit)
 {
-    FileFault ignored = FileFault::None;
-    FileFault &why = fault ? *fault : ignored;
-    const FileHandle file(OpenForReading(path, why));
-    if (!file.Valid())
-        return std::nullopt;
+    BoundedFileRead file;
+    const FileHandle handle(OpenForReading(path, file.Fault));
+    if (!handle.Valid())
+        return file;
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
+    if (!GetFileSizeEx(handle.Get(), &size) || size.QuadPart < 0 ||
         static_cast<unsigned long long>(size.QuadPart) >= std::string().max_size()) {
-        why = FileFault::Other;
-        return std::nullopt;
+        file.Fault = FileFault::Other;
+        return file;
+    }
+    // The size from the open file: a larger file is not read at all.
+    if (static_cast<std::uint64_t>(size.QuadPart) > byteLimit) {
+        file.TooLargeSize = static_cast<std::uint64_t>(size.QuadPart);
+        return file;
     }
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min(bytes.size() - filled, IoChunk));
         DWORD read = 0;
-        if (!ReadFile(file.Get(), bytes.data() + filled, chunk, &read, nullptr)) {
-            why = FaultOfError(GetLastError());
-            return std::nullopt;
+        if (!ReadFile(handle.Get(), bytes.data() + filled, chunk, &read, nullptr)) {
+            file.Fault = FaultOfError(GetLastError());
+            return file;
         }
         if (read == 0)
             break;
         filled += read;
     }
     bytes.resize(filled);
-    why = FileFault::None;
-    return bytes;
+    file.Fault = FileFault::None;
+    file.Bytes = std::move(bytes);
+    return file;
+}
+
+std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
+{
+    BoundedFileRead file = ReadWholeFileUpTo(path, std::string().max_size() - 1);
+    if (fault)
+        *fault = file.TooLargeSize ? FileFault::Other : file.Fault;
+    return std::move(file.Bytes);
 }
 
 ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileFault &fault)
