@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "layoutsim/host.h"
@@ -32,12 +33,35 @@ const char *const kHelp =
     "          setenv NAME VALUE | unsetenv NAME | show | snapshot FILE.png\n"
     "          (CONTROL: \"Label\" or #N; CODE: 65, 0x1022 or return; file alone cancels; end with Ctrl-D)";
 
-// Plays the lines of a script; stops at the first error.
-void playScript(std::istream &in, layoutsim::Host &host, layoutsim::ScriptRunner &runner)
+// A script line that only queues what the user will answer (a question's
+// answer, a file choice), or says nothing.
+bool onlyQueues(const std::string &line)
+{
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string::npos || line[start] == '#')
+        return true;
+    const std::string command = line.substr(start);
+    return command == "file" || command.rfind("file ", 0) == 0 || command.rfind("answer ", 0) == 0;
+}
+
+// Plays the lines of a script; stops at the first error.  The lines at its
+// start that only queue answers are played before the server starts, so
+// that a server asking at once (for a file, say) finds them queued.
+void playScript(std::istream &in, layoutsim::Host &host, layoutsim::ScriptRunner &runner,
+                const std::function<bool()> &startServer)
 {
     std::string line;
-    while (!host.failed() && std::getline(in, line))
+    bool started = false;
+    while (!host.failed() && std::getline(in, line)) {
+        if (!started && !onlyQueues(line)) {
+            started = true;
+            if (!startServer())
+                return;
+        }
         runner.execute(line);
+    }
+    if (!started && !host.failed())
+        startServer();
 }
 
 // The prompt: the same commands, typed one at a time.  After each, what it
@@ -102,13 +126,17 @@ int main(int argc, char **argv)
     for (const std::string &master : options.masters)
         if (!host.addMaster(master))
             return kExitFailed;
-    if (options.server != "-" && !host.start(options.server, options.interfaceVersion)) {
+    bool unknownServer = false;
+    const auto startServer = [&] {
+        if (options.server == "-" || host.start(options.server, options.interfaceVersion))
+            return true;
         std::string names;
         for (const std::string &name : host.serverNames())
             names += " " + name;
         std::fprintf(stderr, "layoutsim: the module's servers are:%s\n", names.c_str());
-        return kExitUsage;
-    }
+        unknownServer = true;
+        return false;
+    };
 
     layoutsim::ScriptRunner runner(host, printLine);
     if (options.script && *options.script != "-") {
@@ -116,12 +144,16 @@ int main(int argc, char **argv)
         if (!script) {
             host.reportError("cannot read the script " + *options.script);
         }
-        playScript(script, host, runner);
+        playScript(script, host, runner, startServer);
     } else if (options.prompt || (!options.script && _isatty(_fileno(stdin)))) {
+        if (!startServer())
+            return kExitUsage;
         playInteractive(host, runner);
     } else {
-        playScript(std::cin, host, runner);
+        playScript(std::cin, host, runner, startServer);
     }
+    if (unknownServer)
+        return kExitUsage;
     host.finishRun();
     return host.failed() ? kExitFailed : 0;
 }
