@@ -20,6 +20,7 @@ for project in "Car Commercial" "Space Station" "Logo Animation" "Shared Shots";
     mkdir -p "$demo_root/Content/$project/$part"
   done
 done
+printf 'LWSC\r\n3\r\n' >"$demo_root/Content/Logo Animation/Scenes/Spin.lws"
 # The catalogue, as the manager writes it (CR LF lines).
 printf '%s\r\n' "KXV_DVNCFG 0" "" "SkiptoEntry 1" "CreateBase 0" \
   "Entry {" "  Name Car Commercial" "  Mode 0" '  Path C:\DirvaneDemo\Content\Car Commercial' "}" \
@@ -51,6 +52,13 @@ tr -d '\r' <"$demo_root/Settings/Dirvane.cfg"
 echo
 echo "demo: the quick switch (Skipto) on the shared catalogue the tour saved"
 "$WINE" build/win64/layoutsim.exe "${settings[@]}" build/win64/Dirvane.p KX-V_Skipto --script 'scripts\demo\quick-switch.txt'
+echo
+echo "demo: SceneLoad: a scene of another job, picked in Layout's file requester, loads in that job's content dir"
+"$WINE" build/win64/layoutsim.exe "${settings[@]}" build/win64/Dirvane.p KX-V_SceneLoad --script 'scripts\demo\scene-load.txt'
+echo
+echo "demo: the SceneWatch master: Layout's own Load Scene of another job's scene"
+"$WINE" build/win64/layoutsim.exe "${settings[@]}" --add-master KX-V_SceneWatch build/win64/Dirvane.p - \
+  --script 'scripts\demo\scene-watch.txt'
 echo
 echo "demo: dirvane.exe list, and resolve \"Shared Shots\""
 "$WINE" build/win64/dirvane.exe --settings-dir 'C:\DirvaneDemo\Settings' list
