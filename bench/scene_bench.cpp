@@ -84,10 +84,11 @@ Job MakeJob(const std::string &directory, std::size_t objects, std::size_t image
 }
 
 // What a run of dirvane.exe gave: its exit status and the milliseconds
-// from its start to the end of its output's summary line.
+// from its start to the end of its output's summary line, and to its end.
 struct Run {
     DWORD Status = 1;
     double ToOutput = 0;
+    double Whole = 0;
 };
 
 // The summary line's words, which end the text output.
@@ -128,6 +129,7 @@ Run RunDirvane(const std::string &arguments)
     }
     CloseHandle(outRead);
     WaitForSingleObject(process.hProcess, INFINITE);
+    run.Whole = watch.Milliseconds();
     GetExitCodeProcess(process.hProcess, &run.Status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -199,27 +201,31 @@ std::string CheckArguments(const Job &job)
 
 } // namespace
 
-SceneFigures MeasureSceneCheck(const std::string &root, std::size_t objects, std::size_t imagesPerObject,
-                               int repetitions)
+namespace {
+
+// The check of the job, timed to its end on local disk and to the end of its
+// output on the slow server, against the floor of each.
+SceneFigures MeasureJob(const Job &job, bool onSlowServer, int repetitions)
 {
-    const Job job = MakeJob(root + "\\SceneJob-" + std::to_string(objects), objects, imagesPerObject);
     const std::string arguments = CheckArguments(job);
-    SceneFigures figures{objects, objects * imagesPerObject, repetitions, false, {}, {}, {}};
+    SceneFigures figures;
+    figures.Objects = job.Objects.size();
+    figures.Images = job.Tested.size() - job.Objects.size();
+    figures.Repetitions = repetitions;
+    figures.OnSlowServer = onSlowServer;
     std::vector<double> check, start, floor;
     for (int i = -1; i < repetitions; ++i) {
-        const Stopwatch checking;
-        const DWORD status = RunDirvane(arguments).Status;
-        const double checked = checking.Milliseconds();
-        if (status != 0)
-            throw std::runtime_error("bench: dirvane " + arguments + " ended with " + std::to_string(status));
+        const Run run = RunDirvane(arguments);
+        if (run.Status != 0 || run.ToOutput == 0)
+            throw std::runtime_error("bench: dirvane " + arguments + " ended with " + std::to_string(run.Status));
         const Stopwatch starting;
         RunDirvane("--version");
         const double started = starting.Milliseconds();
-        const double least = TimeFloor(job);
+        const double least = onSlowServer ? TimeOverlappedFloor(job) : TimeFloor(job);
         // The first round only meets the files, as a user's second check does.
         if (i < 0)
             continue;
-        check.push_back(checked);
+        check.push_back(onSlowServer ? run.ToOutput : run.Whole);
         start.push_back(started);
         floor.push_back(least);
     }
@@ -229,32 +235,19 @@ SceneFigures MeasureSceneCheck(const std::string &root, std::size_t objects, std
     return figures;
 }
 
+} // namespace
+
+SceneFigures MeasureSceneCheck(const std::string &root, std::size_t objects, std::size_t imagesPerObject,
+                               int repetitions)
+{
+    return MeasureJob(MakeJob(root + "\\SceneJob-" + std::to_string(objects), objects, imagesPerObject), false,
+                      repetitions);
+}
+
 SceneFigures MeasureSlowSceneCheck(const std::string &backing, const std::string &mount, std::size_t objects,
                                    std::size_t imagesPerObject, int repetitions)
 {
     const std::string folder = "\\SlowSceneJob-" + std::to_string(objects);
-    const Job job = SeenThrough(MakeJob(backing + folder, objects, imagesPerObject), backing, mount);
-    const std::string arguments = CheckArguments(job);
-    SceneFigures figures{objects, objects * imagesPerObject, repetitions, true, {}, {}, {}};
-    std::vector<double> check, start, floor;
-    for (int i = -1; i < repetitions; ++i) {
-        const Run run = RunDirvane(arguments);
-        if (run.Status != 0 || run.ToOutput == 0)
-            throw std::runtime_error("bench: dirvane " + arguments + " ended with " + std::to_string(run.Status) +
-                                     " on the slow server");
-        const Stopwatch starting;
-        RunDirvane("--version");
-        const double started = starting.Milliseconds();
-        const double least = TimeOverlappedFloor(job);
-        // The first round only meets the names, as a user's second check does.
-        if (i < 0)
-            continue;
-        check.push_back(run.ToOutput);
-        start.push_back(started);
-        floor.push_back(least);
-    }
-    figures.Check = SpreadOf(check);
-    figures.Start = SpreadOf(start);
-    figures.Floor = SpreadOf(floor);
-    return figures;
+    return MeasureJob(SeenThrough(MakeJob(backing + folder, objects, imagesPerObject), backing, mount), true,
+                      repetitions);
 }

@@ -89,6 +89,14 @@ std::vector<PendingAnswer<bool>> StartDirectoryTests(const std::vector<std::stri
     return answers;
 }
 
+std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
+{
+    BoundedFileRead file = ReadWholeFileUpTo(path, std::string().max_size() - 1);
+    if (fault)
+        *fault = file.TooLargeSize ? FileFault::Other : file.Fault;
+    return std::move(file.Bytes);
+}
+
 BoundedFileRead ReadWholeFileWithin(const char *path, std::uint64_t byteLimit, unsigned milliseconds)
 {
     if (!path)

@@ -208,9 +208,10 @@ enum class Urgency { InLine, AtOnce };
 // else; never NoAnswer, which is a call still out.
 //
 // Calls started together (StartAll) share one state: as many workers as
-// there are calls, up to MostWorkers, each take the next call not yet
-// taken, and a wait for any of them wakes when all have ended (or at its
-// deadline), so that many short calls cost little more than one.
+// there are calls, up to MostWorkers (or fewer, asked for, and more later
+// with Widen), each take the next call not yet taken, and a wait for any of
+// them wakes when all have ended (or at its deadline), so that many short
+// calls cost little more than one.
 template <class Answer>
 class PendingAnswer {
 public:
@@ -221,14 +222,28 @@ public:
     {
     }
 
-    static std::vector<PendingAnswer> StartAll(std::vector<std::function<Answer()>> calls)
+    static std::vector<PendingAnswer> StartAll(std::vector<std::function<Answer()>> calls,
+                                               std::size_t workers = MostWorkers)
     {
-        const std::shared_ptr<Shared> state = Start(std::move(calls), Urgency::InLine);
+        const std::shared_ptr<Shared> state = Start(std::move(calls), Urgency::InLine, workers);
         std::vector<PendingAnswer> answers;
         answers.reserve(state->Calls.size());
         for (std::size_t at = 0; at < state->Calls.size(); ++at)
             answers.push_back(PendingAnswer(state, at));
         return answers;
+    }
+
+    // Doubles the workers of the calls started together with this one, up to
+    // one a call and MostWorkers in all, while some are not yet taken.
+    void Widen() const
+    {
+        const std::size_t most = std::min<std::size_t>(State->Calls.size(), MostWorkers);
+        const std::size_t now = State->Workers.load();
+        const std::size_t more = std::min(now, most - std::min(now, most));
+        if (more == 0 || State->Next.load() >= State->Calls.size())
+            return;
+        State->Workers += more;
+        RunOnWorker([state = State] { RunCalls(state); }, more);
     }
 
     // Waits until the call has ended or the deadline has passed, whichever
@@ -281,6 +296,7 @@ private:
         std::unique_ptr<Slot[]> Slots;
         std::atomic<std::size_t> Next{0};
         std::atomic<std::size_t> Unfinished;
+        std::atomic<std::size_t> Workers{0};
         SystemLock Lock;
         SystemCondition AllEnded;
     };
@@ -318,10 +334,13 @@ private:
         }
     }
 
-    static std::shared_ptr<Shared> Start(std::vector<std::function<Answer()>> calls, Urgency urgency)
+    static std::shared_ptr<Shared> Start(std::vector<std::function<Answer()>> calls, Urgency urgency,
+                                         std::size_t mostWorkers = MostWorkers)
     {
         auto state = std::make_shared<Shared>(std::move(calls));
-        const std::size_t workers = std::min<std::size_t>(state->Calls.size(), MostWorkers);
+        const std::size_t workers =
+            std::min({state->Calls.size(), mostWorkers, static_cast<std::size_t>(MostWorkers)});
+        state->Workers = workers;
         if (urgency == Urgency::AtOnce)
             RunOnOwnWorker([state] { RunCalls(state); });
         else if (workers > 0)
@@ -347,24 +366,36 @@ private:
 // Waits for the answers while they come: until every one has come, or until
 // none has come for the milliseconds.  A server that is slow but answers is
 // waited for to the end; one that stops answering holds the caller that
-// long after its last answer.  For a program that may wait, never for
-// Layout's thread, whose waits are bounded whatever the server does.
+// long after its last answer.  The calls, started together with few
+// workers, get twice as many whenever none has answered for a glance
+// (20 ms), up to MostWorkers: quick calls (a local disk) then run on few
+// threads, slow ones (a file server) on many.  For a program that may wait,
+// never for Layout's thread, whose waits are bounded whatever the server does.
 template <class Answer>
 void WaitWhileAnswersCome(const std::vector<PendingAnswer<Answer>> &answers, unsigned quietMilliseconds)
 {
     using Clock = typename PendingAnswer<Answer>::Clock;
+    constexpr auto Glance = std::chrono::milliseconds(20);
+    const auto quiet = std::chrono::milliseconds(quietMilliseconds);
     std::size_t came = 0; // how many had come at the last look
-    for (;;) {
+    auto lastCame = Clock::now();
+    while (!answers.empty()) {
         // A wait for calls started together wakes when all have ended.
-        const auto deadline = Clock::now() + std::chrono::milliseconds(quietMilliseconds);
-        if (std::all_of(answers.begin(), answers.end(), [&](const auto &answer) { return answer.EndsBy(deadline); }))
+        const auto deadline = std::min(Clock::now() + Glance, lastCame + quiet);
+        if (answers.front().EndsBy(deadline) &&
+            std::all_of(answers.begin(), answers.end(), [&](const auto &answer) { return answer.EndsBy(deadline); }))
             return;
         const auto now = Clock::now();
         const auto comeNow = static_cast<std::size_t>(
             std::count_if(answers.begin(), answers.end(), [&](const auto &answer) { return answer.EndsBy(now); }));
-        if (comeNow == came)
+        if (comeNow > came) {
+            came = comeNow;
+            lastCame = now;
+            continue;
+        }
+        if (now - lastCame >= quiet)
             return;
-        came = comeNow;
+        answers.front().Widen();
     }
 }
 

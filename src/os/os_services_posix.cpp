@@ -212,14 +212,6 @@ BoundedFileRead ReadWholeFileUpTo(const char *path, std::uint64_t byteLimit)
     return file;
 }
 
-std::optional<std::string> ReadWholeFile(const char *path, FileFault *fault)
-{
-    BoundedFileRead file = ReadWholeFileUpTo(path, std::string().max_size() - 1);
-    if (fault)
-        *fault = file.TooLargeSize ? FileFault::Other : file.Fault;
-    return std::move(file.Bytes);
-}
-
 ReplaceFault WriteNewFile(const std::string &path, std::string_view bytes, FileFault &fault)
 {
     const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

@@ -232,6 +232,34 @@ TEST(BoundedCalls, AWaitWhileAnswersComeLastsAsLongAsTheyCome)
     EXPECT_EQ(withOneHeld[Steps].Result(), std::nullopt);
 }
 
+// Calls started with few workers: quick ones stay on those; while none
+// answers, the wait gives them more, up to one a call.
+TEST(BoundedCalls, AWaitWhileAnswersComeWidensOnlyWhileNoneComes)
+{
+    std::mutex lock;
+    std::set<std::thread::id> threads;
+    std::vector<std::function<int()>> quick;
+    for (int call = 0; call < 200; ++call)
+        quick.push_back([&] {
+            const std::lock_guard<std::mutex> hold(lock);
+            threads.insert(std::this_thread::get_id());
+            return 0;
+        });
+    const std::vector<PendingAnswer<int>> quickAnswers = PendingAnswer<int>::StartAll(std::move(quick), 2);
+    WaitWhileAnswersCome(quickAnswers, 1000);
+    EXPECT_THAT(quickAnswers.back().Result(), Optional(0));
+    EXPECT_LE(threads.size(), 2u);
+
+    const OpenAtEnd held;
+    std::vector<std::function<int()>> stuck;
+    for (int call = 0; call < 6; ++call)
+        stuck.push_back(HeldBack(held.gate, call));
+    const std::vector<PendingAnswer<int>> stuckAnswers = PendingAnswer<int>::StartAll(std::move(stuck), 1);
+    WaitWhileAnswersCome(stuckAnswers, 300);
+    EXPECT_TRUE(held.gate->HoldsWithin(6));
+    EXPECT_EQ(stuckAnswers.front().Result(), std::nullopt);
+}
+
 TEST(BoundedCalls, TestPathsOnARealDrive)
 {
     const ScratchDir scratch;

@@ -22,6 +22,10 @@ namespace {
 // unread rather than held in memory whole.
 constexpr std::uint64_t SceneByteLimit = std::uint64_t{1} << 30;
 
+// The workers the reads and the tests start with: enough for a local disk,
+// whose answers come at once; the wait gives them more while none comes.
+constexpr std::size_t FirstWorkers = 8;
+
 std::string FullPathOf(const std::string &given, const char *what)
 {
     const std::optional<std::string> full = FullPath(given.c_str());
@@ -114,7 +118,7 @@ std::set<std::string> FollowObjects(SceneCheck &check)
                 look.Reading = ReadObjectReferences(*read.Bytes);
             return look;
         });
-    const std::vector<PendingAnswer<ObjectLook>> looks = PendingAnswer<ObjectLook>::StartAll(std::move(reads));
+    const std::vector<PendingAnswer<ObjectLook>> looks = PendingAnswer<ObjectLook>::StartAll(std::move(reads), FirstWorkers);
     WaitWhileAnswersCome(looks, AnswerWaitMilliseconds);
     std::set<std::string> unanswered;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -144,7 +148,7 @@ void TestFiles(SceneCheck &check, const std::set<std::string> &unreadObjects)
             tests.push_back(
                 [path = *reference.Path] { return KindOfPath(path.c_str()) == PathKind::OtherThanDirectory; });
     }
-    const std::vector<PendingAnswer<bool>> answers = PendingAnswer<bool>::StartAll(std::move(tests));
+    const std::vector<PendingAnswer<bool>> answers = PendingAnswer<bool>::StartAll(std::move(tests), FirstWorkers);
     WaitWhileAnswersCome(answers, AnswerWaitMilliseconds);
     for (CheckedReference &reference : check.References) {
         if (reference.Reference.Kind == ReferenceKind::Output || !reference.Path)
