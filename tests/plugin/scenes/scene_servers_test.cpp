@@ -233,4 +233,28 @@ TEST(ScenesWithUnicodePaths, ReachLayout2025Exactly)
                 ElementsAre("ContentDirectory " + job, "LoadScene " + scene, "LoadScene " + scene));
 }
 
+// On Layout 9.6, whose texts are in the system's code page, a chosen scene
+// whose path holds letters the code page lacks comes back with "?" in their
+// place: it is neither switched to nor loaded, and the user is told.
+TEST(ScenesWithUnicodePaths, AreNotLoadedFromACodePageLayoutThatCannotPassThemOn)
+{
+    LayoutDirs dirs;
+    const std::string current = dirs.Content.MakeDir("Current");
+    const std::string job = dirs.Content.MakeDir("J\xC3\xB6" "bs \xE6\x97\xA5\xE6\x9C\xAC");
+    const std::string scene = job + "\\Scenes\\a.lws";
+    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + EntryBlock("Ship", 0, job.c_str())));
+    layoutsim::HostOptions options = dirs.Options(current);
+    options.era = layoutsim::Era::Layout96;
+    DirvaneSession session(options);
+    session.Host().fileAnswer(scene);
+    session.Start(SceneLoad);
+    session.Finish();
+    std::string shown = scene;
+    shown.replace(shown.find("\xE6\x97\xA5\xE6\x9C\xAC"), 6, "??");
+    EXPECT_THAT(session.Host().commands(), IsEmpty());
+    EXPECT_THAT(session.Messages(),
+                ElementsAre("message: Dirvane Error:  Layout gave the scene's path with characters it cannot pass on: | " +
+                            shown));
+}
+
 } // namespace
