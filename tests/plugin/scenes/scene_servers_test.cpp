@@ -210,18 +210,30 @@ INSTANTIATE_TEST_SUITE_P(Eras, SceneWatchCases,
                                            layoutsim::Era::Layout2025),
                          EraName);
 
-// A scene whose path holds letters outside ASCII, on Layout 2025, which
-// takes UTF-8: the question names it and the commands carry it exactly.
-TEST(ScenesWithUnicodePaths, ReachLayout2025Exactly)
-{
+// A job whose folder holds letters outside ASCII, one of them outside the
+// system's code page, held by the catalogue's one entry; Layout elsewhere.
+class ScenesWithUnicodePaths : public ::testing::Test {
+protected:
     LayoutDirs dirs;
     const std::string current = dirs.Content.MakeDir("Current");
     const std::string job = dirs.Content.MakeDir("J\xC3\xB6" "bs \xE6\x97\xA5\xE6\x9C\xAC");
     const std::string scene = job + "\\Scenes\\Sz\xC3\xA8ne.lws";
-    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + EntryBlock("Ship", 0, job.c_str())));
-    layoutsim::HostOptions options = dirs.Options(current);
-    options.era = layoutsim::Era::Layout2025;
-    DirvaneSession session(options);
+
+    void SetUp() override { ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + EntryBlock("Ship", 0, job.c_str()))); }
+
+    layoutsim::HostOptions Options(layoutsim::Era era) const
+    {
+        layoutsim::HostOptions options = dirs.Options(current);
+        options.era = era;
+        return options;
+    }
+};
+
+// On Layout 2025, which takes UTF-8, the question names the scene and the
+// commands carry it exactly.
+TEST_F(ScenesWithUnicodePaths, ReachLayout2025Exactly)
+{
+    DirvaneSession session(Options(layoutsim::Era::Layout2025));
     ASSERT_TRUE(session.Host().addMaster(SceneWatch));
     session.Host().answer(layoutsim::Answer::Ok);
     session.Host().loadScene(scene);
@@ -233,19 +245,12 @@ TEST(ScenesWithUnicodePaths, ReachLayout2025Exactly)
                 ElementsAre("ContentDirectory " + job, "LoadScene " + scene, "LoadScene " + scene));
 }
 
-// On Layout 9.6, whose texts are in the system's code page, a chosen scene
-// whose path holds letters the code page lacks comes back with "?" in their
-// place: it is neither switched to nor loaded, and the user is told.
-TEST(ScenesWithUnicodePaths, AreNotLoadedFromACodePageLayoutThatCannotPassThemOn)
+// On Layout 9.6, whose texts are in the system's code page, the chosen scene
+// comes back with "?" for the letters the code page lacks: it is neither
+// switched to nor loaded, and the user is told.
+TEST_F(ScenesWithUnicodePaths, AreNotLoadedFromACodePageLayoutThatCannotPassThemOn)
 {
-    LayoutDirs dirs;
-    const std::string current = dirs.Content.MakeDir("Current");
-    const std::string job = dirs.Content.MakeDir("J\xC3\xB6" "bs \xE6\x97\xA5\xE6\x9C\xAC");
-    const std::string scene = job + "\\Scenes\\a.lws";
-    ASSERT_TRUE(dirs.WriteConfig(SettingsHeader + EntryBlock("Ship", 0, job.c_str())));
-    layoutsim::HostOptions options = dirs.Options(current);
-    options.era = layoutsim::Era::Layout96;
-    DirvaneSession session(options);
+    DirvaneSession session(Options(layoutsim::Era::Layout96));
     session.Host().fileAnswer(scene);
     session.Start(SceneLoad);
     session.Finish();
