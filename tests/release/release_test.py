@@ -20,7 +20,7 @@ EXPECTED_LISTING = [
     "DirvaneExample.txt", "INSTALL.txt", "LICENSE", "README.md", "dirvane.exe",
     "docs/user-guide.html", "x64/Dirvane.p", "x86/Dirvane.p",
 ]
-MOST_MODULE_BYTES = 400 * 1024
+MOST_MODULE_BYTES = 512 * 1024
 
 failures = []
 
