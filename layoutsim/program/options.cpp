@@ -95,6 +95,13 @@ std::string notTaken(const std::vector<std::string> &remaining)
     return "unexpected argument " + remaining.front();
 }
 
+// The Windows path of a Unix path, through Wine's drive Z: (the Unix root).
+std::string throughDriveZ(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "Z:" + path;
+}
+
 }  // namespace
 
 Request parseOptions(const std::vector<std::string> &arguments, ProgramOptions &options, std::string &usage,
@@ -108,6 +115,14 @@ Request parseOptions(const std::vector<std::string> &arguments, ProgramOptions &
     describe(app, options, values);
     usage = app.help();
 
+    // Paths are Windows paths: a Unix one would be read as something else
+    // (an option, to the parser), so it is named for what it is.
+    for (std::size_t at = 1; at < arguments.size(); ++at)
+        if (arguments[at].size() > 1 && arguments[at][0] == '/') {
+            error = arguments[at] + " is a Unix path; layoutsim takes Windows paths, such as " +
+                    throughDriveZ(arguments[at]) + " (Wine shows the Unix root as drive Z:)";
+            return Request::WrongUse;
+        }
     std::vector<const char *> argv;
     for (const std::string &argument : arguments)
         argv.push_back(argument.c_str());

@@ -254,6 +254,11 @@ TEST(LayoutsimProgram, RefusesWhatIsNoPlugInModuleOrServer)
     run = runLayoutsim({"--bogus", "1", kModule, "Sample_Panel"});
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.errors, HasSubstr("unknown option --bogus"));
+    // A module named by its Unix path: said so, with the path through drive Z:.
+    run = runLayoutsim({"/work/build/Dirvane.p", "Sample_Panel"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.errors, HasSubstr("/work/build/Dirvane.p is a Unix path; layoutsim takes Windows paths, such as "
+                                      "Z:\\work\\build\\Dirvane.p (Wine shows the Unix root as drive Z:)"));
 }
 
 // The sample master reports each event it hears with the scene record's
