@@ -1,17 +1,6 @@
 #include "list_json.h"
 
-#include <nlohmann/json.hpp>
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json Text(const std::optional<std::string> &text)
-{
-    return text ? Json(*text) : Json(nullptr);
-}
-
-} // namespace
+#include "json_output.h"
 
 std::string ListJson(const std::vector<EntryStatus> &statuses)
 {
@@ -19,13 +8,13 @@ std::string ListJson(const std::vector<EntryStatus> &statuses)
     for (const EntryStatus &status : statuses) {
         list.push_back({{"index", status.Index},
                         {"quick", status.Quick},
-                        {"name", Text(status.Entry.Name)},
+                        {"name", OrNull(status.Entry.Name)},
                         {"mode", status.NamesDirectory ? "dir" : "env"},
-                        {"path", Text(status.Entry.Path)},
-                        {"variable", Text(status.Entry.EnvVar)},
-                        {"resolved", Text(status.Resolved)},
+                        {"path", OrNull(status.Entry.Path)},
+                        {"variable", OrNull(status.Entry.EnvVar)},
+                        {"resolved", OrNull(status.Resolved)},
                         {"exists", status.Exists}});
     }
     // A text that is not UTF-8 (bytes an old file kept) still comes out as valid UTF-8.
-    return list.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    return JsonText(list);
 }

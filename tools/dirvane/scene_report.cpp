@@ -2,13 +2,11 @@
 
 #include "shown_text.h"
 
-#include <nlohmann/json.hpp>
+#include "json_output.h"
 
 #include <algorithm>
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 const char *KindName(ReferenceKind kind)
 {
@@ -83,11 +81,6 @@ std::string WhyContent(const SceneCheck &check)
     return "no entry holds the file, nor a Scenes folder; the file's own folder";
 }
 
-Json Nullable(const std::optional<std::string> &text)
-{
-    return text ? Json(*text) : Json(nullptr);
-}
-
 } // namespace
 
 std::string SceneText(const SceneCheck &check)
@@ -117,15 +110,15 @@ std::string SceneJson(const SceneCheck &check)
     for (const CheckedReference &reference : check.References)
         references.push_back({{"kind", KindName(reference.Reference.Kind)},
                               {"written", reference.Reference.Written},
-                              {"path", Nullable(reference.Path)},
-                              {"exists", reference.Exists ? Json(*reference.Exists) : Json(nullptr)},
+                              {"path", OrNull(reference.Path)},
+                              {"exists", OrNull(reference.Exists)},
                               {"inside", reference.Inside},
                               {"in", reference.In},
-                              {"line", reference.Reference.Line ? Json(*reference.Reference.Line) : Json(nullptr)}});
+                              {"line", OrNull(reference.Reference.Line)}});
     Json passedOver = Json::array();
     for (const PassedOverIn &item : check.PassedOverItems)
         passedOver.push_back({{"in", item.In},
-                              {"line", item.Item.Line ? Json(*item.Item.Line) : Json(nullptr)},
+                              {"line", OrNull(item.Item.Line)},
                               {"text", item.Item.Text}});
     const Json entry = check.EntryIndex ? Json({{"index", *check.EntryIndex}, {"name", check.EntryName}}) : Json(nullptr);
     const Json document = {{"scene", check.File},
@@ -139,5 +132,5 @@ std::string SceneJson(const SceneCheck &check)
                            {"unanswered", CountOf(check, Unanswered)},
                            {"notes", check.Notes},
                            {"passed_over", passedOver}};
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    return JsonText(document);
 }

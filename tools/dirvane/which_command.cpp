@@ -1,6 +1,7 @@
 #include "which_command.h"
 
 #include "entry_status.h"
+#include "json_output.h"
 #include "shown_text.h"
 #include "tool_failure.h"
 #include "tool_output.h"
@@ -8,11 +9,7 @@
 #include "core/catalogue/content_dir_entry.h"
 #include "os/os_services.h"
 
-#include <nlohmann/json.hpp>
-
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 std::string WhichJson(const SettingsDocument &catalogue, const HoldingEntry &holding)
 {
@@ -25,7 +22,7 @@ std::string WhichJson(const SettingsDocument &catalogue, const HoldingEntry &hol
         found["name"] = catalogue.Entries.at(*holding.Index).Name.value_or("");
         found["directory"] = holding.Directory;
     }
-    return found.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    return JsonText(found);
 }
 
 } // namespace
